@@ -1,0 +1,213 @@
+// ostrevan-consult: the oracle from a terminal. It reads a question from its arguments or from
+// standard input, turns it into the same bytes the window would digest, and prints the answer.
+
+#include "Answer.h"
+#include "CodePage.h"
+#include "DeclarationTable.h"
+#include "QuestionDigest.h"
+
+#include <array>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <string_view>
+
+#ifdef _WIN32
+#include <fcntl.h>
+#include <io.h>
+#else
+#include <unistd.h>
+#endif
+
+namespace {
+
+using namespace ostrevan;
+
+constexpr std::string_view Usage = R"(Usage: ostrevan-consult [-r|--reference] [--raw] [QUESTION...]
+
+Consults the Declarations of Ostrevan about a story problem and prints three
+prompts. The same question always gets the same answer.
+
+The question is the QUESTION words joined by single spaces or, without them,
+all of standard input, read as UTF-8 and answered in Windows-1252, as the
+Ostrevan window does.
+
+  -r, --reference  add a reference to Velmarch`s DICTIONARY OF PHILOSOPHY
+      --raw        standard input holds the question's exact bytes, and the
+                   answer is written as exact bytes: CR LF line breaks, no
+                   final newline
+  -h, --help       show this help and exit
+      --version    show the version and exit
+  --               take everything after it as the question
+
+Exit status: 0 on an answer, 1 if the question cannot be read or the answer
+cannot be written, 2 on a mistake in the command line.
+)";
+
+#ifdef _WIN32
+constexpr std::string_view LineBreak = "\r\n";
+#else
+constexpr std::string_view LineBreak = "\n";
+#endif
+
+enum class Action { Consult, Help, Version };
+
+struct Options {
+    Action action = Action::Consult;
+    bool reference = false;
+    bool raw = false;
+    std::string words; // the question from the command line, joined by spaces
+    bool hasWords = false;
+};
+
+int Fail(int status, const std::string& message)
+{
+    std::fprintf(stderr, "ostrevan-consult: %s\n", message.c_str());
+    return status;
+}
+
+// Returns 0 when the arguments make sense, or the exit status to end with.
+int ParseArguments(int argc, char** argv, Options& options)
+{
+    bool optionsEnded = false;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view argument = argv[i];
+        if (!optionsEnded && argument.size() > 1 && argument.front() == '-') {
+            if (argument == "--")
+                optionsEnded = true;
+            else if (argument == "-r" || argument == "--reference")
+                options.reference = true;
+            else if (argument == "--raw")
+                options.raw = true;
+            else if (argument == "-h" || argument == "--help")
+                options.action = Action::Help;
+            else if (argument == "--version")
+                options.action = Action::Version;
+            else
+                return Fail(2,
+                    "unknown option '" + std::string(argument)
+                        + "'\nTry 'ostrevan-consult --help' for more information.");
+            continue;
+        }
+        if (options.hasWords)
+            options.words += ' ';
+        options.words += argument;
+        options.hasWords = true;
+    }
+    if (options.raw && options.hasWords && options.action == Action::Consult)
+        return Fail(2, "--raw reads the question from standard input; give no QUESTION with it");
+    return 0;
+}
+
+bool StandardInputIsTerminal()
+{
+#ifdef _WIN32
+    return _isatty(_fileno(stdin)) != 0;
+#else
+    return isatty(STDIN_FILENO) != 0;
+#endif
+}
+
+// Digests standard input a block at a time, so a question of any size takes the same memory.
+bool DigestStandardInput(bool raw, QuestionDigest& digest)
+{
+    QuestionDigester digester;
+    QuestionEncoder encoder;
+    std::string question;
+    std::array<char, 64 * 1024> block;
+    for (;;) {
+        const std::size_t got = std::fread(block.data(), 1, block.size(), stdin);
+        const std::string_view chunk(block.data(), got);
+        if (raw) {
+            digester.Feed(chunk);
+        } else {
+            question.clear();
+            encoder.FeedUtf8(chunk, question);
+            digester.Feed(question);
+        }
+        if (got < block.size())
+            break;
+    }
+    if (std::ferror(stdin))
+        return false;
+    question.clear();
+    encoder.Finish(question);
+    digester.Feed(question);
+    digest = digester.Digest();
+    return true;
+}
+
+// Ends each line of `text` (LF or CR LF) with the platform's line break, the last one too.
+std::string ForTerminal(std::string_view text)
+{
+    std::string lines;
+    lines.reserve(text.size() + LineBreak.size());
+    for (std::size_t at = 0;;) {
+        const std::size_t end = text.find('\n', at);
+        std::string_view line = text.substr(at, end - at);
+        if (end != std::string_view::npos && line.ends_with('\r'))
+            line.remove_suffix(1);
+        lines += line;
+        lines += LineBreak;
+        if (end == std::string_view::npos)
+            return lines;
+        at = end + 1;
+    }
+}
+
+bool Write(std::string_view text)
+{
+    return std::fwrite(text.data(), 1, text.size(), stdout) == text.size()
+        && std::fflush(stdout) == 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+#ifdef _WIN32
+    // Text-mode streams would turn LF into CR LF and stop reading at Ctrl+Z.
+    _setmode(_fileno(stdin), _O_BINARY);
+    _setmode(_fileno(stdout), _O_BINARY);
+#endif
+    Options options;
+    if (const int status = ParseArguments(argc, argv, options); status != 0)
+        return status;
+
+    std::string output;
+    switch (options.action) {
+    case Action::Help:
+        output = ForTerminal(Usage.substr(0, Usage.size() - 1));
+        break;
+    case Action::Version:
+        output = ForTerminal("ostrevan-consult " OSTREVAN_VERSION);
+        break;
+    case Action::Consult: {
+        QuestionDigest digest;
+        if (options.hasWords) {
+            digest = DigestQuestion(QuestionFromUtf8(options.words));
+        } else {
+            if (StandardInputIsTerminal()) {
+                std::fputs("ostrevan-consult: reading your question from standard input; "
+#ifdef _WIN32
+                           "end it with Ctrl+Z and Enter.\n",
+#else
+                           "end it with Ctrl+D.\n",
+#endif
+                    stderr);
+            }
+            errno = 0;
+            if (!DigestStandardInput(options.raw, digest))
+                return Fail(1, std::string("cannot read the question: ") + std::strerror(errno));
+        }
+        const std::string answer = ComposeAnswer(FillDeclarationTable(), digest, options.reference);
+        output = options.raw ? answer : ForTerminal(answer);
+        break;
+    }
+    }
+    errno = 0;
+    if (!Write(output))
+        return Fail(1, std::string("cannot write the answer: ") + std::strerror(errno));
+    return 0;
+}

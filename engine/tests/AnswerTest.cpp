@@ -1,0 +1,144 @@
+#include "Answer.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <string_view>
+
+namespace ostrevan {
+namespace {
+
+using namespace std::string_view_literals;
+
+struct Reference {
+    int page, column, line;
+};
+
+struct ConsultationCase {
+    std::string_view question;
+    int code;
+    int positions[3];
+    Reference reference;
+};
+
+constexpr ConsultationCase ConsultationCases[] = {
+    { "Hello world"sv, 0, { 96, 74, 55 }, { 148, 1, 18 } },
+    { "a"sv, 1, { 33, 66, 0 }, { 11, 1, 1 } },
+    // WholeSum and RareSum are never compared, so the first and third entries may be the same.
+    { "b"sv, 0, { 34, 0, 34 }, { 11, 1, 11 } },
+    // The sums differ by 116, so the first two entries are the same.
+    { "E~7"sv, 0, { 38, 38, 0 }, { 51, 1, 1 } },
+    { "123"sv, 2, { 54, 0, 54 }, { 18, 1, 18 } },
+    { "Ab11"sv, 3, { 101, 34, 19 }, { 33, 1, 45 } },
+    { "A!"sv, 4, { 1, 34, 0 }, { 1, 1, 1 } },
+    { "aaAAb11"sv, 5, { 2, 84, 34 }, { 78, 1, 11 } },
+    { "Ab\r\n("sv, 6, { 68, 91, 34 }, { 22, 2, 11 } },
+    { ""sv, 7, { 0, 0, 0 }, { 1, 1, 1 } },
+    { "   "sv, 7, { 0, 0, 0 }, { 1, 1, 1 } },
+    { "\r\n"sv, 2, { 83, 0, 83 }, { 209, 1, 19 } },
+};
+
+std::string ExpectedReference(Reference r)
+{
+    return "\r\n\r\nAlso see Velmarch`s DICTIONARY OF PHILOSOPHY, page " + std::to_string(r.page)
+        + ", column " + std::to_string(r.column) + ", starting at about line "
+        + std::to_string(r.line) + ".";
+}
+
+TEST(ComposeAnswer, AnswersEachExample)
+{
+    const DeclarationTable table = FillDeclarationTable();
+    for (const ConsultationCase& c : ConsultationCases) {
+        SCOPED_TRACE(testing::PrintToString(std::string(c.question)));
+        EXPECT_EQ(CoincidenceCode(DigestQuestion(c.question)), c.code);
+        const std::string list = " The Declarations of Ostrevan:\r\n\r\n1) "
+            + std::string(table[c.positions[0]]) + "\r\n2) " + std::string(table[c.positions[1]])
+            + "\r\n3) " + std::string(table[c.positions[2]]);
+        EXPECT_EQ(ComposeAnswer(table, c.question, false), list);
+        EXPECT_EQ(ComposeAnswer(table, c.question, true), list + ExpectedReference(c.reference));
+    }
+}
+
+TEST(ComposeAnswer, LaysOutSevenLinesForAQuestionOfSpaces)
+{
+    const DeclarationTable table = FillDeclarationTable();
+    const std::string first(table[0]);
+    EXPECT_EQ(ComposeAnswer(table, "  ", true),
+        " The Declarations of Ostrevan:\r\n\r\n1) " + first + "\r\n2) " + first + "\r\n3) " + first
+            + "\r\n\r\nAlso see Velmarch`s DICTIONARY OF PHILOSOPHY, page 1, column 1, starting at "
+              "about line 1.");
+}
+
+struct SeparationCase {
+    QuestionDigest digest;
+    int code;
+    AnswerSums sums;
+};
+
+// Every code, with sums near the top of the range so that each adjustment wraps past 2^31.
+constexpr SeparationCase SeparationCases[] = {
+    { { 9, 8, 7, 6 }, 0, { 9, 8, 7 } },
+    { { 9, 8, 7, 7 }, 1, { 9, 8, 7 } },
+    { { 9, 8, 8, 7 }, 2, { 9, 8, 7 } },
+    // WholeSum is compared with neither RareSum nor OtherSum, nor CommonSum with OtherSum.
+    { { 7, 8, 9, 7 }, 0, { 7, 8, 9 } },
+    { { 8, 9, 7, 8 }, 0, { 8, 9, 7 } },
+    { { 0x7FFFFFFF, 5, 5, 5 }, 3, { 0x7FFFFFFF, 5, 4 } },
+    { { 8, 8, 7, 6 }, 4, { 6, 8, 7 } },
+    { { 0x7FFFFFF0, 0x7FFFFFF0, 0x20, 0x20 }, 5, { 0x10, 0x7FFFFFF0, 0x20 } },
+    { { 0x40000001, 0x40000001, 0x40000001, 3 }, 6, { 2, 3, 0x40000001 } },
+    { { 0x7FFFFFFF, 0x7FFFFFFF, 0x7FFFFFFF, 0x7FFFFFFF }, 7,
+        { 0x7FFFFFFE, 0x7FFFFFFC, 0x7FFFFFF8 } },
+    { { 5, 5, 5, 5 }, 7, { 10, 20, 40 } },
+};
+
+TEST(SeparateCoincidences, AdjustsEachCodeModuloTwoToTheThirtyOne)
+{
+    for (const SeparationCase& c : SeparationCases) {
+        SCOPED_TRACE(testing::Message() << "code " << c.code << " digest " << c.digest.WholeSum
+                                        << ", " << c.digest.CommonSum << ", " << c.digest.RareSum
+                                        << ", " << c.digest.OtherSum);
+        EXPECT_EQ(CoincidenceCode(c.digest), c.code);
+        EXPECT_EQ(SeparateCoincidences(c.digest), c.sums);
+    }
+}
+
+TEST(ReferenceLine, KeepsPageAndLineInRange)
+{
+    struct {
+        AnswerSums sums;
+        Reference reference;
+    } constexpr Cases[] = {
+        { { 0, 0, 0 }, { 1, 1, 1 } },
+        { { 2, 1, 2 }, { 1, 2, 1 } },
+        { { 1140, 2, 150 }, { 380, 1, 50 } },
+        { { 1143, 3, 153 }, { 1, 2, 1 } },
+        { { 1142, 0, 152 }, { 380, 1, 50 } },
+        // (2^31 - 1) div 3 = 715827882, the largest quotient a sum allows.
+        { { 0x7FFFFFFF, 0x7FFFFFFF, 0x7FFFFFFF }, { 715827882 % 380, 2, 715827882 % 50 } },
+    };
+    for (const auto& c : Cases) {
+        EXPECT_EQ(ReferenceLine(c.sums), ExpectedReference(c.reference))
+            << c.sums.WholeSum << ", " << c.sums.CommonSum << ", " << c.sums.RareSum;
+    }
+}
+
+TEST(ComposeAnswer, GivesTheSameAnswerEveryTime)
+{
+    const DeclarationTable table = FillDeclarationTable();
+    const std::string question = "My hero won`t leave the tavern.\r\nWhy?";
+    EXPECT_EQ(ComposeAnswer(table, question, true), ComposeAnswer(table, question, true));
+    EXPECT_NE(ComposeAnswer(table, question, false), ComposeAnswer(table, question + "!", false));
+}
+
+TEST(ComposeAnswer, ReadsPastNulBytes)
+{
+    const DeclarationTable table = FillDeclarationTable();
+    using namespace std::string_literals;
+    EXPECT_NE(ComposeAnswer(table, "a\0b"s, true), ComposeAnswer(table, "a"s, true));
+    EXPECT_EQ(ComposeAnswer(table, "a\0b"s, true),
+        ComposeAnswer(table, QuestionDigest { 35, 66, 34, 2147483616 }, true));
+}
+
+} // namespace
+} // namespace ostrevan

@@ -1,0 +1,110 @@
+#include "CodePage.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <string_view>
+
+namespace ostrevan {
+namespace {
+
+using namespace std::string_view_literals;
+
+TEST(CodePageByte, MapsWindows1252AndNothingElse)
+{
+    struct {
+        char32_t character;
+        unsigned char byte;
+    } constexpr Cases[] = {
+        { U'A', 'A' }, { U'\0', 0 }, { U'\x7F', 0x7F }, { U'\u00A0', 0xA0 }, { U'\u00E9', 0xE9 },
+        { U'\u00FF', 0xFF }, { U'\u20AC', 0x80 }, { U'\u201A', 0x82 }, { U'\u2122', 0x99 },
+        { U'\u0178', 0x9F }, { U'\u0081', 0x81 }, { U'\u009D', 0x9D },
+        // Not in the code page: C1 controls whose bytes hold other characters, Latin Extended,
+        // Greek, the replacement character, an emoji, and the largest code point.
+        { U'\u0080', '?' }, { U'\u0085', '?' }, { U'\u0100', '?' }, { U'\u03A9', '?' },
+        { U'\uFFFD', '?' }, { U'\U0001F600', '?' }, { U'\U0010FFFF', '?' },
+    };
+    for (const auto& c : Cases) {
+        EXPECT_EQ(static_cast<unsigned char>(CodePageByte(c.character)), c.byte)
+            << "U+" << std::hex << static_cast<unsigned>(c.character);
+    }
+}
+
+struct Utf8Case {
+    std::string_view text;
+    std::string_view question;
+};
+
+constexpr Utf8Case Utf8Cases[] = {
+    { "Hello"sv, "Hello"sv },
+    { "caf\xC3\xA9 \xE2\x82\xAC"sv, "caf\xE9 \x80"sv },
+    { "a\xC2\xA0" "b"sv, "a\xA0" "b"sv },
+    { "\xF0\x9F\x98\x80!"sv, "?!"sv },
+    { "\xE4\xB8\xAD"sv, "?"sv },
+    { "a\0b"sv, "a\0b"sv },
+    // Line breaks of every kind become CR LF.
+    { "a\nb"sv, "a\r\nb"sv },
+    { "a\r\nb"sv, "a\r\nb"sv },
+    { "a\rb"sv, "a\r\nb"sv },
+    { "a\r\r\nb"sv, "a\r\n\r\nb"sv },
+    { "\n\r"sv, "\r\n\r\n"sv },
+    { "\r"sv, "\r\n"sv },
+    { "a\xE2\x80\xA8" "b\xE2\x80\xA9"sv, "a\r\nb\r\n"sv },
+    // Malformed UTF-8: one '?' for each maximal ill-formed subsequence.
+    { "\x80" "A"sv, "?A"sv },
+    { "\xE2\x82" "A"sv, "?A"sv },
+    { "\xE2\x82"sv, "?"sv },
+    { "\xF0\x9F\x98"sv, "?"sv },
+    { "\xC0\xAF"sv, "??"sv },
+    { "\xE0\x80\xAF"sv, "???"sv },
+    { "\xED\xA0\x80"sv, "???"sv },
+    { "\xF4\x90\x80\x80"sv, "????"sv },
+    { "\xF5\xFF\xFE"sv, "???"sv },
+    { "\xC3" "\r\n"sv, "?\r\n"sv },
+};
+
+TEST(QuestionFromUtf8, TurnsTextIntoQuestionBytes)
+{
+    for (const Utf8Case& c : Utf8Cases) {
+        SCOPED_TRACE(testing::PrintToString(std::string(c.text)));
+        EXPECT_EQ(QuestionFromUtf8(c.text), c.question);
+    }
+}
+
+// Pieces may split a UTF-8 sequence or a CR LF anywhere: the result must not depend on where.
+TEST(QuestionEncoder, GivesTheSameBytesWhereverTheTextIsSplit)
+{
+    const std::string_view text = "x\r\n\xC3\xA9\r\r\n\xF0\x9F\x98\x80\xE2\x82\xAC\xE2\x82\r\nz\n"sv;
+    const std::string whole = QuestionFromUtf8(text);
+    for (std::size_t cut = 0; cut <= text.size(); ++cut) {
+        QuestionEncoder encoder;
+        std::string question;
+        encoder.FeedUtf8(text.substr(0, cut), question);
+        encoder.FeedUtf8(text.substr(cut), question);
+        encoder.Finish(question);
+        EXPECT_EQ(question, whole) << "cut at " << cut;
+    }
+}
+
+TEST(QuestionFromUtf16, CountsASurrogatePairAsOneCharacter)
+{
+    struct {
+        std::u16string_view text;
+        std::string_view question;
+    } constexpr Cases[] = {
+        { u"caf\u00E9\u00A0\u20AC"sv, "caf\xE9\xA0\x80"sv },
+        { u"a\U0001F600b"sv, "a?b"sv },
+        { u"\xD83D" "a"sv, "?a"sv },
+        { u"\xDE00" "a"sv, "?a"sv },
+        { u"a\xD83D"sv, "a?"sv },
+        { u"\xD83D\xD83D\xDE00"sv, "??"sv },
+        // A paragraph separator is how a document ends each line.
+        { u"one\u2029two\u2029"sv, "one\r\ntwo\r\n"sv },
+        { u"\r\n\n"sv, "\r\n\r\n"sv },
+    };
+    for (const auto& c : Cases)
+        EXPECT_EQ(QuestionFromUtf16(c.text), c.question);
+}
+
+} // namespace
+} // namespace ostrevan
