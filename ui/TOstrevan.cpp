@@ -1,0 +1,273 @@
+#include "TOstrevan.h"
+
+#include "Answer.h"
+#include "CodePage.h"
+#include "ui_ostrevan.h"
+
+#include <QAbstractEventDispatcher>
+#include <QKeyEvent>
+#include <QScreen>
+#include <QShortcut>
+#include <QStyle>
+#include <QTextCursor>
+#include <QWindow>
+
+#include <algorithm>
+#include <array>
+#include <string>
+
+namespace {
+
+constexpr std::string_view Welcome = "You face an Insurmountable Opportunity.\r\n"
+                                     "Type your story problem in the window above and then click "
+                                     "Consult.\r\n"
+                                     "Phrase your difficulty with precision, for the answer is "
+                                     "contained in the question.";
+
+// A field's text as its document holds it: one paragraph separator between lines.
+QString DocumentText(std::string_view text)
+{
+    QString shown = QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+    shown.replace(QLatin1String("\r\n"), QString(QChar::ParagraphSeparator));
+    return shown;
+}
+
+void SetUpTextField(TextField& field)
+{
+    // Long words break at the edge too: nothing ever scrolls sideways.
+    field.setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    field.document()->setDocumentMargin(0);
+    // The strips between the border and the text area belong to the field, not to the panel.
+    field.setAutoFillBackground(true);
+    field.setBackgroundRole(QPalette::Base);
+    // A selection shows only while the field has the focus.
+    QPalette palette = field.palette();
+    palette.setColor(QPalette::Inactive, QPalette::Highlight, palette.color(QPalette::Active, QPalette::Base));
+    palette.setColor(QPalette::Inactive, QPalette::HighlightedText, palette.color(QPalette::Active, QPalette::Text));
+    field.setPalette(palette);
+}
+
+} // namespace
+
+TOstrevan::TOstrevan(QWidget* parent)
+    : QWidget(parent)
+    , ui(std::make_unique<Ui::TOstrevan>())
+{
+    ui->setupUi(this);
+    setObjectName(QStringLiteral("Ostrevan"));
+    setBackgroundRole(QPalette::Button);
+    QFont font(QStringLiteral("MS Sans Serif"));
+    font.setPixelSize(11);
+    font.setStyleHint(QFont::SansSerif);
+    setFont(font);
+    resize(OuterSize);
+    setMinimumSize(OuterSize);
+    SetUpTextField(*ui->Question);
+    SetUpTextField(*ui->Answer);
+
+    for (QAbstractButton* control : { static_cast<QAbstractButton*>(ui->Consult),
+             static_cast<QAbstractButton*>(ui->Clear), static_cast<QAbstractButton*>(ui->Velmarch) })
+        control->installEventFilter(this);
+    connect(ui->Consult, &QPushButton::clicked, this, &TOstrevan::ConsultClick);
+    connect(ui->Clear, &QPushButton::clicked, this, &TOstrevan::ClearClick);
+    // Outside the two fields, which keep their own undo, Ctrl+Z takes back the last change to
+    // the question, so an accidental Erase loses nothing.
+    connect(new QShortcut(QKeySequence::Undo, this), &QShortcut::activated, ui->Question,
+        &QPlainTextEdit::undo);
+
+    FormCreate();
+}
+
+TOstrevan::~TOstrevan() = default;
+
+void TOstrevan::FormCreate()
+{
+    connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, this,
+        &TOstrevan::UpdateCommandButtons);
+    ShowAnswer(Welcome);
+    Declarations = ostrevan::FillDeclarationTable();
+}
+
+// Runs each time the event loop has handled every waiting event, so it must not cost more for a
+// long question: the document knows whether it is empty without copying its text out.
+void TOstrevan::UpdateCommandButtons()
+{
+    const bool hasQuestion = !ui->Question->document()->isEmpty();
+    if (!hasQuestion && (focusWidget() == ui->Consult || focusWidget() == ui->Clear)) {
+        // Left to itself Qt would pass the focus on to the next control; the window keeps it
+        // instead, so Tab then starts from the top.
+        setFocus(Qt::OtherFocusReason);
+    }
+    ui->Consult->setEnabled(hasQuestion);
+    ui->Clear->setEnabled(ui->Consult->isEnabled());
+}
+
+void TOstrevan::ConsultClick()
+{
+    // The raw text, because toPlainText() would turn a non-breaking space (byte 160) into a space
+    // (byte 32) and change the answer.
+    const QString text = ui->Question->document()->toRawText();
+    const std::string question = ostrevan::QuestionFromUtf16(
+        { reinterpret_cast<const char16_t*>(text.utf16()), static_cast<std::size_t>(text.size()) });
+    ShowAnswer(ostrevan::ComposeAnswer(Declarations, question, ui->Velmarch->isChecked()));
+}
+
+void TOstrevan::ClearClick()
+{
+    // Through a cursor rather than clear(), so that the erasing can be undone.
+    QTextCursor cursor(ui->Question->document());
+    cursor.select(QTextCursor::Document);
+    cursor.removeSelectedText();
+}
+
+void TOstrevan::ShowAnswer(std::string_view answer)
+{
+    const QString shown = DocumentText(answer);
+    // The same answer again leaves the field alone, caret and scroll position included.
+    if (ui->Answer->document()->toRawText() != shown)
+        ui->Answer->setPlainText(shown);
+}
+
+void TOstrevan::FormResize()
+{
+    ApplyTextMargins(*ui->Question);
+    ApplyTextMargins(*ui->Answer);
+}
+
+// Lays a field's text out in the rectangle (v div 2, 5, W - v - 20, H - 5) of its client area,
+// the area inside the border and left of the scroll bar, where v is the scroll bar's width and
+// W x H the field's outer size. With v = 16 and a 2-pixel border that leaves 8 pixels on the
+// left, 5 above, 16 before the scroll bar and 1 below.
+void TOstrevan::ApplyTextMargins(TextField& field)
+{
+    if (!field.testAttribute(Qt::WA_WState_Created))
+        return;
+    const int v = field.style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, &field);
+    field.SetFormattingRect(v / 2, 5, field.width() - (v + 20), field.height() - 5);
+    field.update();
+    field.viewport()->update();
+}
+
+void TOstrevan::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    FitOuterSizeToFrame();
+    FormResize();
+}
+
+void TOstrevan::moveEvent(QMoveEvent* event)
+{
+    QWidget::moveEvent(event);
+    FitOuterSizeToFrame();
+}
+
+// Qt sizes the client area, but the window's fixed sizes are outer sizes. The frame is known only
+// once the window manager has framed the window; without one, as under a bare X server, there is
+// no frame and the client area is the whole window.
+void TOstrevan::FitOuterSizeToFrame()
+{
+    if (fittedToFrame || windowHandle() == nullptr)
+        return;
+    const QMargins frame = windowHandle()->frameMargins();
+    if (frame.isNull())
+        return;
+    fittedToFrame = true;
+    const QSize client = OuterSize.shrunkBy(frame);
+    setMinimumSize(client);
+    if (!isMaximized() && !isFullScreen())
+        resize(client);
+}
+
+void TOstrevan::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    // The fields have their first native windows only now.
+    FormResize();
+    if (shownBefore)
+        return;
+    shownBefore = true;
+    // Centred once, on the first showing; after that the window stays where the user puts it.
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    move(screen.x() + std::max(0, (screen.width() - OuterSize.width()) / 2),
+        screen.y() + std::max(0, (screen.height() - OuterSize.height()) / 2));
+}
+
+// Alt with C, E or V, or the letter alone where no text field would type it.
+void TOstrevan::Accelerate(QAbstractButton& control)
+{
+    if (&control == ui->Velmarch) {
+        control.setFocus(Qt::ShortcutFocusReason);
+        control.click();
+    } else if (control.isEnabled()) {
+        // A button's accelerator clicks it where the focus is.
+        control.click();
+    }
+}
+
+// The arrow keys step through Consult, Erase and the check box, wrapping at either end and
+// skipping disabled buttons.
+void TOstrevan::MoveFocusAmongCommands(int step)
+{
+    const std::array<QAbstractButton*, 3> commands = { ui->Consult, ui->Clear, ui->Velmarch };
+    const auto current = std::find(commands.begin(), commands.end(), focusWidget());
+    if (current == commands.end())
+        return;
+    auto index = static_cast<int>(current - commands.begin());
+    for (std::size_t tried = 1; tried < commands.size(); ++tried) {
+        index = (index + step + static_cast<int>(commands.size())) % static_cast<int>(commands.size());
+        if (commands[index]->isEnabled()) {
+            commands[index]->setFocus(Qt::TabFocusReason);
+            return;
+        }
+    }
+}
+
+bool TOstrevan::eventFilter(QObject* watched, QEvent* event)
+{
+    auto* control = qobject_cast<QAbstractButton*>(watched);
+    if (control == nullptr)
+        return QWidget::eventFilter(watched, event);
+    if (event->type() == QEvent::Shortcut) {
+        // Qt would move the focus to a button and click it only after an animation.
+        Accelerate(*control);
+        return true;
+    }
+    if (event->type() == QEvent::KeyPress) {
+        switch (static_cast<QKeyEvent*>(event)->key()) {
+        case Qt::Key_Right:
+        case Qt::Key_Down:
+            MoveFocusAmongCommands(+1);
+            return true;
+        case Qt::Key_Left:
+        case Qt::Key_Up:
+            MoveFocusAmongCommands(-1);
+            return true;
+        default:
+            break;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+// Keys reach the window when no control has the focus, or when a button or the check box has
+// passed them on: there a letter acts like its accelerator.
+void TOstrevan::keyPressEvent(QKeyEvent* event)
+{
+    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+    if (modifiers == Qt::NoModifier || modifiers == Qt::ShiftModifier) {
+        switch (event->key()) {
+        case Qt::Key_C:
+            Accelerate(*ui->Consult);
+            return;
+        case Qt::Key_E:
+            Accelerate(*ui->Clear);
+            return;
+        case Qt::Key_V:
+            Accelerate(*ui->Velmarch);
+            return;
+        default:
+            break;
+        }
+    }
+    QWidget::keyPressEvent(event);
+}

@@ -1,0 +1,54 @@
+#pragma once
+
+// The one window of Ostrevan: a question above, an answer below, and between them a bar with
+// Consult, Erase and the Velmarch check box. The window holds the declaration table and only wires
+// its controls to the engine; the engine decides every answer.
+
+#include "DeclarationTable.h"
+#include "TextField.h"
+
+#include <QWidget>
+
+#include <memory>
+
+class QAbstractButton;
+
+namespace Ui {
+class TOstrevan;
+}
+
+class TOstrevan : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit TOstrevan(QWidget* parent = nullptr);
+    ~TOstrevan() override;
+
+    // The window's outer size when created, and the smallest the user may drag it to.
+    static constexpr QSize OuterSize { 325, 350 };
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void FormCreate();
+    void FormResize();
+    void UpdateCommandButtons();
+    void ConsultClick();
+    void ClearClick();
+
+    static void ApplyTextMargins(TextField& field);
+    void ShowAnswer(std::string_view answer);
+    void Accelerate(QAbstractButton& control);
+    void MoveFocusAmongCommands(int step);
+    void FitOuterSizeToFrame();
+
+    std::unique_ptr<Ui::TOstrevan> ui;
+    ostrevan::DeclarationTable Declarations {};
+    bool shownBefore = false;
+    bool fittedToFrame = false;
+};

@@ -1,0 +1,21 @@
+#pragma once
+
+// A multi-line text field whose text can be laid out in a rectangle of the caller's choosing,
+// as a Windows edit control's can: the window keeps its text clear of the border and the scroll
+// bar this way.
+
+#include <QPlainTextEdit>
+
+class TextField : public QPlainTextEdit {
+    Q_OBJECT
+
+public:
+    using QPlainTextEdit::QPlainTextEdit;
+
+    // The client area: inside the border and left of the vertical scroll bar, at (0, 0).
+    QRect ClientRect() const;
+
+    // Lays the text out in the rectangle from (left, top) up to but not including (right,
+    // bottom), in client coordinates. What lies outside it shows the field's background.
+    void SetFormattingRect(int left, int top, int right, int bottom);
+};

@@ -1,0 +1,93 @@
+#!/usr/bin/env python3
+"""Draws Ostrevan's icon: a black-and-white yin-yang disc on a navy ground.
+
+Writes MAINICON.png (16 x 16, 24-bit, opaque) for Qt's resources, ostrevan.ico (the same picture
+as a 24-bit Windows icon) for the Windows resource script, and ostrevan.svg, the same design at
+any size. Needs only Python's standard library; run it from this folder after changing the design.
+"""
+import struct
+import zlib
+
+SIZE = 16
+NAVY = (0, 0, 128)
+BLACK = (0, 0, 0)
+WHITE = (255, 255, 255)
+RADIUS = 7.0  # the disc leaves a navy rim of one pixel
+SAMPLES = 8  # per pixel side: edges are averaged over 64 points
+
+
+def colour_at(x, y):
+    """The design at a point, in units where the disc has radius 1 and y grows downward."""
+    r2 = x * x + y * y
+    if r2 > 1.0:
+        return NAVY
+    upper = x * x + (y + 0.5) ** 2  # the small circle in the upper half
+    lower = x * x + (y - 0.5) ** 2
+    if upper <= (1 / 6) ** 2:
+        return BLACK  # the dark eye inside the light head
+    if lower <= (1 / 6) ** 2:
+        return WHITE
+    if upper <= 0.25:
+        return WHITE
+    if lower <= 0.25:
+        return BLACK
+    return WHITE if x < 0 else BLACK
+
+
+def pixels():
+    rows = []
+    centre = SIZE / 2
+    for py in range(SIZE):
+        row = []
+        for px in range(SIZE):
+            total = [0, 0, 0]
+            for sy in range(SAMPLES):
+                for sx in range(SAMPLES):
+                    x = (px + (sx + 0.5) / SAMPLES - centre) / RADIUS
+                    y = (py + (sy + 0.5) / SAMPLES - centre) / RADIUS
+                    for i, c in enumerate(colour_at(x, y)):
+                        total[i] += c
+            row.append(tuple(round(t / SAMPLES**2) for t in total))
+        rows.append(row)
+    return rows
+
+
+def png(rows):
+    def chunk(kind, data):
+        body = kind + data
+        return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body))
+
+    raw = b"".join(b"\0" + bytes(v for p in row for v in p) for row in rows)
+    header = struct.pack(">IIBBBBB", SIZE, SIZE, 8, 2, 0, 0, 0)  # 8-bit RGB, no alpha
+    return b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(raw, 9)) + chunk(b"IEND", b"")
+
+
+def ico(rows):
+    # A device-independent bitmap stored bottom-up, blue-green-red, followed by an all-clear AND mask.
+    colours = b"".join(bytes((b, g, r)) for row in reversed(rows) for (r, g, b) in row)
+    mask = b"\0" * (4 * SIZE)
+    info = struct.pack("<IiiHHIIiiII", 40, SIZE, 2 * SIZE, 1, 24, 0, len(colours) + len(mask), 0, 0, 0, 0)
+    image = info + colours + mask
+    directory = struct.pack("<HHH", 0, 1, 1) + struct.pack("<BBBBHHII", SIZE, SIZE, 0, 0, 1, 24, len(image), 22)
+    return directory + image
+
+
+SVG = """<?xml version="1.0" encoding="UTF-8"?>
+<svg xmlns="http://www.w3.org/2000/svg" width="64" height="64" viewBox="0 0 16 16">
+  <title>Ostrevan</title>
+  <rect width="16" height="16" fill="#000080"/>
+  <circle cx="8" cy="8" r="7" fill="#000000"/>
+  <path d="M8 1 A7 7 0 0 0 8 15 A3.5 3.5 0 0 1 8 8 A3.5 3.5 0 0 0 8 1 Z" fill="#ffffff"/>
+  <circle cx="8" cy="4.5" r="1.1667" fill="#000000"/>
+  <circle cx="8" cy="11.5" r="1.1667" fill="#ffffff"/>
+</svg>
+"""
+
+if __name__ == "__main__":
+    picture = pixels()
+    with open("MAINICON.png", "wb") as f:
+        f.write(png(picture))
+    with open("ostrevan.ico", "wb") as f:
+        f.write(ico(picture))
+    with open("ostrevan.svg", "w") as f:
+        f.write(SVG)
