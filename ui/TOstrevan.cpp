@@ -9,6 +9,7 @@
 #include <QScreen>
 #include <QShortcut>
 #include <QStyle>
+#include <QTextBlock>
 #include <QTextCursor>
 #include <QWindow>
 
@@ -88,11 +89,13 @@ void TOstrevan::FormCreate()
     Declarations = ostrevan::FillDeclarationTable();
 }
 
-// Runs each time the event loop has handled every waiting event, so it must not cost more for a
-// long question: the document knows whether it is empty without copying its text out.
+// Runs each time the event loop has handled every waiting event, so it must cost no more for a
+// long question than for none. A second line, or a first line of any length, means there is a
+// question; both are stored counts, while QTextDocument::isEmpty() walks the document's tree.
 void TOstrevan::UpdateCommandButtons()
 {
-    const bool hasQuestion = !ui->Question->document()->isEmpty();
+    const QTextDocument& question = *ui->Question->document();
+    const bool hasQuestion = question.blockCount() > 1 || question.firstBlock().length() > 1;
     if (!hasQuestion && (focusWidget() == ui->Consult || focusWidget() == ui->Clear)) {
         // Left to itself Qt would pass the focus on to the next control; the window keeps it
         // instead, so Tab then starts from the top.
