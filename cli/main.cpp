@@ -16,6 +16,14 @@
 #ifdef _WIN32
 #include <fcntl.h>
 #include <io.h>
+#include <vector>
+#define WIN32_LEAN_AND_MEAN
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#include <windows.h>
+// shellapi.h needs windows.h before it.
+#include <shellapi.h>
 #else
 #include <unistd.h>
 #endif
@@ -109,9 +117,68 @@ bool StandardInputIsTerminal()
 #endif
 }
 
+#ifdef _WIN32
+// Windows hands main() its arguments in the ANSI code page, which loses every character that page
+// lacks; the wide command line keeps them all. Returns the arguments as UTF-8.
+std::vector<std::string> Utf8Arguments()
+{
+    std::vector<std::string> arguments;
+    int count = 0;
+    wchar_t** wide = CommandLineToArgvW(GetCommandLineW(), &count);
+    if (wide == nullptr)
+        return arguments;
+    for (int i = 0; i < count; ++i) {
+        const int size = WideCharToMultiByte(CP_UTF8, 0, wide[i], -1, nullptr, 0, nullptr, nullptr);
+        std::string argument(size > 1 ? size - 1 : 0, '\0');
+        if (size > 1)
+            WideCharToMultiByte(CP_UTF8, 0, wide[i], -1, argument.data(), size, nullptr, nullptr);
+        arguments.push_back(std::move(argument));
+    }
+    LocalFree(wide);
+    return arguments;
+}
+
+// A console gives typed text to byte reads in its own code page, seldom UTF-8, and in binary mode
+// lets Ctrl+Z through as a character; so typed questions are read as UTF-16, up to a Ctrl+Z.
+bool DigestConsoleInput(HANDLE console, QuestionDigest& digest)
+{
+    QuestionDigester digester;
+    QuestionEncoder encoder;
+    std::string question;
+    std::array<char16_t, 4096> block;
+    for (bool ended = false; !ended;) {
+        DWORD got = 0;
+        if (!ReadConsoleW(console, block.data(), static_cast<DWORD>(block.size()), &got, nullptr)) {
+            errno = EIO;
+            return false;
+        }
+        std::u16string_view chunk(block.data(), got);
+        if (const std::size_t end = chunk.find(u'\x1A'); end != std::u16string_view::npos) {
+            chunk = chunk.substr(0, end);
+            ended = true;
+        }
+        ended = ended || got == 0;
+        question.clear();
+        encoder.FeedUtf16(chunk, question);
+        digester.Feed(question);
+    }
+    question.clear();
+    encoder.Finish(question);
+    digester.Feed(question);
+    digest = digester.Digest();
+    return true;
+}
+#endif
+
 // Digests standard input a block at a time, so a question of any size takes the same memory.
 bool DigestStandardInput(bool raw, QuestionDigest& digest)
 {
+#ifdef _WIN32
+    const HANDLE input = GetStdHandle(STD_INPUT_HANDLE);
+    DWORD consoleMode = 0;
+    if (!raw && GetConsoleMode(input, &consoleMode))
+        return DigestConsoleInput(input, digest);
+#endif
     QuestionDigester digester;
     QuestionEncoder encoder;
     std::string question;
@@ -170,6 +237,15 @@ int main(int argc, char** argv)
     // Text-mode streams would turn LF into CR LF and stop reading at Ctrl+Z.
     _setmode(_fileno(stdin), _O_BINARY);
     _setmode(_fileno(stdout), _O_BINARY);
+
+    std::vector<std::string> utf8Arguments = Utf8Arguments();
+    std::vector<char*> utf8Argv;
+    for (std::string& argument : utf8Arguments)
+        utf8Argv.push_back(argument.data());
+    if (!utf8Argv.empty()) {
+        argc = static_cast<int>(utf8Argv.size());
+        argv = utf8Argv.data();
+    }
 #endif
     Options options;
     if (const int status = ParseArguments(argc, argv, options); status != 0)

@@ -1,0 +1,32 @@
+# Cross-compiles Ostrevan for 64-bit Windows with Debian's MinGW-w64 (apt-get install mingw-w64).
+#
+#   cmake -S . -B build-win64 -DCMAKE_TOOLCHAIN_FILE=cmake/toolchains/x86_64-w64-mingw32.cmake \
+#         -DOSTREVAN_WINDOW=OFF -DOSTREVAN_BENCHMARKS=OFF
+#
+# Tests run under Wine (apt-get install wine wine64) when it is installed.
+
+set(CMAKE_SYSTEM_NAME Windows)
+set(CMAKE_SYSTEM_PROCESSOR x86_64)
+
+set(OSTREVAN_MINGW_TRIPLET x86_64-w64-mingw32)
+
+# The posix-thread variants: their libstdc++ has std::thread and std::mutex, which GCC 12's
+# win32-thread variants lack.
+set(CMAKE_C_COMPILER ${OSTREVAN_MINGW_TRIPLET}-gcc-posix)
+set(CMAKE_CXX_COMPILER ${OSTREVAN_MINGW_TRIPLET}-g++-posix)
+set(CMAKE_RC_COMPILER ${OSTREVAN_MINGW_TRIPLET}-windres)
+
+# Headers and libraries come from the MinGW sysroot only; programs from the build machine.
+set(CMAKE_FIND_ROOT_PATH /usr/${OSTREVAN_MINGW_TRIPLET})
+set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
+set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
+set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
+set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
+
+# ctest and gtest_discover_tests run the .exe files through this. Debian's wine64 package puts the
+# 64-bit loader in /usr/lib/wine; the `wine` wrapper would choose the 32-bit loader if wine32 were
+# installed, so the 64-bit one is named directly.
+find_program(OSTREVAN_WINE64 NAMES wine64 PATHS /usr/lib/wine NO_CMAKE_FIND_ROOT_PATH)
+if(OSTREVAN_WINE64)
+    set(CMAKE_CROSSCOMPILING_EMULATOR ${OSTREVAN_WINE64})
+endif()
