@@ -4,6 +4,7 @@
 #include "TOstrevan.h"
 #include "TaskBarName.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
 #include <QEventLoop>
@@ -424,6 +425,37 @@ private slots:
         QCOMPARE(icon.pixel(15, 15), qRgb(0, 0, 128));
         QCOMPARE(icon.pixel(4, 8), qRgb(255, 255, 255));
         QCOMPARE(icon.pixel(11, 8), qRgb(0, 0, 0));
+    }
+
+    void namesTheControlsForScreenReaders_data()
+    {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<int>("role");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("description");
+        QTest::newRow("Question") << "Question" << int(QAccessible::EditableText) << "Question"
+                                  << "Your story problem";
+        QTest::newRow("Answer") << "Answer" << int(QAccessible::EditableText) << "Answer"
+                                << "The answer to your problem";
+        QTest::newRow("Consult") << "Consult" << int(QAccessible::Button) << "Consult"
+                                 << "Answers the story problem with three prompts";
+        QTest::newRow("Erase") << "Clear" << int(QAccessible::Button) << "Erase"
+                               << "Empties the story problem; Ctrl+Z brings it back";
+        QTest::newRow("Velmarch") << "Velmarch" << int(QAccessible::CheckBox) << "Velmarch references"
+                                  << "Adds a pointer into Velmarch's Dictionary of Philosophy to the next answer";
+    }
+    void namesTheControlsForScreenReaders()
+    {
+        QFETCH(QString, control);
+        QFETCH(int, role);
+        QFETCH(QString, name);
+        QFETCH(QString, description);
+        QAccessibleInterface* accessible
+            = QAccessible::queryAccessibleInterface(Control<QWidget>(control.toLatin1().constData()));
+        QVERIFY(accessible != nullptr);
+        QCOMPARE(int(accessible->role()), role);
+        QCOMPARE(accessible->text(QAccessible::Name), name);
+        QCOMPARE(accessible->text(QAccessible::Description), description);
     }
 
     void namesTheProgramAfterItsFile_data()
