@@ -87,5 +87,86 @@ fi
 "$consult" x >&- 2>"$work/err"
 check "a closed standard output exits 1" test $? -eq 1
 
+# Hostile input. No question of any bytes or size, and no standard stream, can break the command:
+# it answers, or says why it cannot, and never crashes.
+
+# A reader that goes away before the answer: killed by SIGPIPE, or exit 1 where SIGPIPE is
+# ignored, or 0 if the answer was written first; never a hang, a crash or a sanitizer report.
+no_crash_report() { ! grep -qiE 'segmentation|sanitizer|runtime error|core dumped' "$1"; }
+for arguments in x --help; do
+    timeout 20 "$consult" $arguments 2>"$work/err" | head -c 0
+    status=${PIPESTATUS[0]}
+    check "a closed pipe ends '$arguments' (status $status)" test "$status" -eq 0 -o "$status" -eq 1 -o "$status" -eq 141
+    check "a closed pipe after '$arguments' is no crash" no_crash_report "$work/err"
+done
+"$consult" <&- >"$work/out" 2>"$work/err"
+check "a closed standard input exits 1" test $? -eq 1
+check "a closed standard input says so" grep -q 'cannot read the question' "$work/err"
+
+# Malformed UTF-8 gives one '?' for each maximal ill-formed subsequence, the same from standard
+# input and from the command line.
+check "a sequence cut off at the end" agree cut-end 'a?' 'a\xe2\x82' "$(printf 'a\xe2\x82')"
+check "a sequence cut off by ASCII" agree cut-ascii '?A?B' '\xe2\x82A\xf0\x9f\x98B' "$(printf '\xe2\x82A\xf0\x9f\x98B')"
+check "overlong encodings" agree overlong '?????????' '\xc1\xbf\xe0\x80\x80\xf0\x80\x80\xaf'
+check "surrogates encoded in UTF-8" agree surrogates '?????????' '\xed\xa0\x80\xed\xbf\xbf\xed\xa0\xbd'
+check "above U+10FFFF" agree above-unicode '????' '\xf4\x90\x80\x80' "$(printf '\xf4\x90\x80\x80')"
+check "bytes that never start a sequence" agree never '???' '\xfe\xff\xf5'
+check "a byte order mark" agree bom '?x' '\xef\xbb\xbfx'
+check "NUL bytes around a broken sequence" agree nul-broken '\0?\0\0' '\0\xc3\0\0'
+check "a broken sequence between CR and LF" agree cr-broken 'a\r\n?\r\nb' 'a\r\x80\nb'
+
+# About a megabyte of arguments (Linux takes at most 128 KiB in any one argument, so it is spread
+# over 17 of about 60 KB each), UTF-8 with line breaks: the same answer as the same text on
+# standard input, and as its Windows-1252 bytes with CR LF through --raw.
+word=$(yes 'Plot été €' | head -n 4000)
+words=()
+for _ in $(seq 17); do words+=("$word"); done
+text="${words[*]}"
+check "the arguments make a megabyte" test "$(printf '%s' "$text" | wc -c)" -ge 1000000
+"$consult" -r "${words[@]}" >"$work/args"
+check "a megabyte of arguments is answered" test $? -eq 0
+printf '%s' "$text" | "$consult" -r >"$work/stdin"
+check "a megabyte of arguments, as on standard input" same_file "$work/args" "$work/stdin"
+printf '%s' "$text" | iconv -f UTF-8 -t WINDOWS-1252 | sed '$!s/$/\r/' | "$consult" --raw -r >"$work/raw"
+as_terminal "$work/raw" "$work/expected"
+check "a megabyte of arguments, as raw bytes" same_file "$work/args" "$work/expected"
+
+# A stream of NULs through --raw, 1000 bytes past 4 GiB, more than a 32-bit count can hold, in
+# constant memory. Each NUL adds -32 to WholeSum and OtherSum and nothing to the others, and
+# 32 * 2^26 = 2^31, so the sums are those of 1000 NULs. A sanitizer build reads only tens of MB a
+# second, so there the stream is 1000 bytes past 256 MiB instead, which leaves the same sums.
+if grep -qa __asan_init "$consult"; then
+    nuls=$((256 * 1024 * 1024 + 1000))
+else
+    nuls=$((4 * 1024 * 1024 * 1024 + 1000))
+fi
+echo "streaming $nuls NUL bytes"
+head -c "$nuls" /dev/zero | "$consult" --raw -r >"$work/stream"
+check "a stream of $nuls NULs is answered" test $? -eq 0
+head -c 1000 /dev/zero | "$consult" --raw -r >"$work/nuls"
+check "$nuls NULs answer as 1000 do" same_file "$work/stream" "$work/nuls"
+# WholeSum = OtherSum = W and CommonSum = RareSum = 0: only the middle pair coincides, so the
+# answer shows OtherSum in RareSum's place. Page and line count 1, 2, 3... by thirds of the sum.
+modulus=$((1 << 31))
+whole=$(((modulus - (32 * nuls) % modulus) % modulus))
+cycle() { if [ "$1" -eq 0 ]; then echo 1; else echo $((($1 - 1) % $2 + 1)); fi; }
+page=$(cycle $((whole / 3)) 380)
+line=$(cycle $((whole / 3)) 50)
+check "the reference after $nuls NULs is page $page, column 1, line $line" \
+    grep -q "page $page, column 1, starting at about line $line\.\$" "$work/stream"
+
+# On a terminal, with no question given, the command says where it is reading from and how to
+# end the question, on standard error; it then answers what was typed.
+check "no prompt when standard input is not a terminal" test -z "$(printf x | "$consult" 2>&1 >/dev/null)"
+if command -v script >/dev/null && script -qec true /dev/null </dev/null >/dev/null 2>&1; then
+    printf 'Hello\n\004' | timeout 20 script -qec "'$consult' 2>'$work/err'" /dev/null | tr -d '\r' >"$work/out"
+    check "a terminal is told how to end the question" \
+        grep -qx 'ostrevan-consult: reading your question from standard input; end it with Ctrl+D\.' "$work/err"
+    printf 'Hello\n' | "$consult" >"$work/expected"
+    check "the typed question is answered" same_file <(tail -n +2 "$work/out") "$work/expected"
+else
+    echo "SKIPPED: the terminal prompt (no 'script' command, or no terminal it can open)"
+fi
+
 echo "$passed passed, $failed failed"
 [ "$failed" -eq 0 ]

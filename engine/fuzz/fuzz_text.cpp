@@ -1,0 +1,182 @@
+// Any bytes, read as UTF-8 or as UTF-16, must become question bytes without a crash, and the
+// right ones: each character its Windows-1252 byte or '?', one '?' for each maximal ill-formed
+// subsequence, and every line break of any kind exactly one CR LF. The decoders here are written
+// the plain way, over the whole text at once, to check the engine's, which take text in pieces.
+
+#include "CodePage.h"
+#include "FuzzCheck.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <string>
+#include <string_view>
+
+namespace {
+
+using namespace ostrevan;
+
+constexpr char32_t Replacement = U'\uFFFD';
+
+// Decodes UTF-8 as Unicode says to: a maximal ill-formed subsequence (a start byte and those of
+// its continuation bytes that were still possible) is one U+FFFD, and the byte that broke it off
+// is read again as the start of what follows.
+std::u32string DecodeUtf8(std::string_view text)
+{
+    std::u32string characters;
+    for (std::size_t at = 0; at < text.size();) {
+        const auto lead = static_cast<unsigned char>(text[at]);
+        int length = 0;
+        unsigned char low = 0x80;
+        unsigned char high = 0xBF;
+        if (lead < 0x80) {
+            characters += lead;
+            ++at;
+            continue;
+        }
+        if (lead >= 0xC2 && lead <= 0xDF) {
+            length = 2;
+        } else if (lead >= 0xE0 && lead <= 0xEF) {
+            length = 3;
+            low = lead == 0xE0 ? 0xA0 : 0x80;
+            high = lead == 0xED ? 0x9F : 0xBF;
+        } else if (lead >= 0xF0 && lead <= 0xF4) {
+            length = 4;
+            low = lead == 0xF0 ? 0x90 : 0x80;
+            high = lead == 0xF4 ? 0x8F : 0xBF;
+        } else {
+            characters += Replacement;
+            ++at;
+            continue;
+        }
+        char32_t character = lead & (0xFF >> (length + 1));
+        int taken = 1;
+        for (; taken < length && at + taken < text.size(); ++taken) {
+            const auto next = static_cast<unsigned char>(text[at + taken]);
+            if (next < low || next > high)
+                break;
+            character = (character << 6) | (next & 0x3F);
+            low = 0x80;
+            high = 0xBF;
+        }
+        characters += taken == length ? character : Replacement;
+        at += static_cast<std::size_t>(taken);
+    }
+    return characters;
+}
+
+std::u32string DecodeUtf16(std::u16string_view text)
+{
+    std::u32string characters;
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        const char32_t unit = text[at];
+        if (unit >= 0xD800 && unit <= 0xDBFF && at + 1 < text.size() && text[at + 1] >= 0xDC00
+            && text[at + 1] <= 0xDFFF) {
+            characters += 0x10000 + ((unit - 0xD800) << 10) + (text[at + 1] - 0xDC00u);
+            ++at;
+        } else {
+            characters += unit >= 0xD800 && unit <= 0xDFFF ? Replacement : unit;
+        }
+    }
+    return characters;
+}
+
+std::u16string EncodeUtf16(std::u32string_view characters)
+{
+    std::u16string text;
+    for (const char32_t c : characters) {
+        if (c < 0x10000) {
+            text += static_cast<char16_t>(c);
+        } else {
+            text += static_cast<char16_t>(0xD800 + ((c - 0x10000) >> 10));
+            text += static_cast<char16_t>(0xDC00 + ((c - 0x10000) & 0x3FF));
+        }
+    }
+    return text;
+}
+
+// The question bytes of whole, decoded text: CR LF, CR, LF, U+2028 and U+2029 each one CR LF.
+std::string Question(std::u32string_view characters)
+{
+    std::string question;
+    for (std::size_t at = 0; at < characters.size(); ++at) {
+        const char32_t c = characters[at];
+        if (c == U'\r' && at + 1 < characters.size() && characters[at + 1] == U'\n')
+            ++at;
+        if (c == U'\r' || c == U'\n' || c == U'\u2028' || c == U'\u2029')
+            question += "\r\n";
+        else
+            question += CodePageByte(c);
+    }
+    return question;
+}
+
+// Every CR is followed by an LF and every LF follows a CR: no lone halves of a line break.
+bool OnlyCrLfBreaks(std::string_view question)
+{
+    for (std::size_t at = 0; at < question.size(); ++at) {
+        if (question[at] == '\r' && (at + 1 == question.size() || question[at + 1] != '\n'))
+            return false;
+        if (question[at] == '\n' && (at == 0 || question[at - 1] != '\r'))
+            return false;
+    }
+    return true;
+}
+
+void CheckUtf8(std::string_view text, std::size_t cut)
+{
+    const std::string question = QuestionFromUtf8(text);
+    FUZZ_CHECK(OnlyCrLfBreaks(question));
+    const std::u32string characters = DecodeUtf8(text);
+    FUZZ_CHECK(question == Question(characters));
+
+    std::string pieces;
+    QuestionEncoder encoder;
+    encoder.FeedUtf8(text.substr(0, cut), pieces);
+    encoder.FeedUtf8(text.substr(cut), pieces);
+    encoder.Finish(pieces);
+    FUZZ_CHECK(pieces == question);
+
+    std::string bytes;
+    QuestionEncoder byByte;
+    for (std::size_t at = 0; at < text.size(); ++at)
+        byByte.FeedUtf8(text.substr(at, 1), bytes);
+    byByte.Finish(bytes);
+    FUZZ_CHECK(bytes == question);
+
+    // The command reads UTF-8 and the window holds UTF-16: the same text must be the same
+    // question in either.
+    const std::u16string utf16 = EncodeUtf16(characters);
+    FUZZ_CHECK(QuestionFromUtf16(utf16) == question);
+}
+
+void CheckUtf16(std::u16string_view text, std::size_t cut)
+{
+    const std::string question = QuestionFromUtf16(text);
+    FUZZ_CHECK(OnlyCrLfBreaks(question));
+    FUZZ_CHECK(question == Question(DecodeUtf16(text)));
+
+    std::string pieces;
+    QuestionEncoder encoder;
+    encoder.FeedUtf16(text.substr(0, cut), pieces);
+    encoder.FeedUtf16(text.substr(cut), pieces);
+    encoder.Finish(pieces);
+    FUZZ_CHECK(pieces == question);
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    const std::string_view text(reinterpret_cast<const char*>(data), size);
+    const std::size_t cut
+        = size == 0 ? 0 : (data[0] | std::size_t{ data[size - 1] } << 8) % (size + 1);
+    CheckUtf8(text, cut);
+
+    // The same bytes as UTF-16 code units in this machine's byte order; an odd last byte is left
+    // over. Copied out, since the fuzzer's buffer need not be aligned for char16_t.
+    std::u16string units(size / 2, u'\0');
+    std::memcpy(units.data(), data, units.size() * sizeof(char16_t));
+    CheckUtf16(units, cut / 2);
+    return 0;
+}
