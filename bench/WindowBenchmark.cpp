@@ -10,9 +10,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
-
 #include <benchmark/benchmark.h>
-
 #include <memory>
 
 namespace {
@@ -40,8 +38,7 @@ struct Window {
         QCoreApplication::processEvents();
     }
     QPlainTextEdit* Question() const { return window->findChild<QPlainTextEdit*>("Question"); }
-    template <typename T>
-    T* Control(const char* name) const
+    template <typename T> T* Control(const char* name) const
     {
         return window->findChild<T*>(QLatin1String(name));
     }
@@ -51,13 +48,14 @@ struct Window {
 
 void IdlePass(benchmark::State& state)
 {
-    Window window(state.range(0), state.range(1) != 0);
+    // cppcheck-suppress unreadVariable ; the window answers the idle signal while it exists
+    const Window window(state.range(0), state.range(1) != 0);
     QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance();
     for (auto _ : state)
         emit dispatcher->aboutToBlock();
-    state.SetLabel(state.range(0) == 0  ? "empty question"
-            : state.range(1) != 0 ? "question of 10 MB in lines"
-                                  : "question of 10 MB on one line");
+    state.SetLabel(state.range(0) == 0 ? "empty question"
+            : state.range(1) != 0      ? "question of 10 MB in lines"
+                                       : "question of 10 MB on one line");
 }
 BENCHMARK(IdlePass)->Args({ 0, 0 })->Args({ 10 << 20, 1 })->Args({ 10 << 20, 0 });
 

@@ -6,17 +6,18 @@
 #include "DeclarationTable.h"
 #include "QuestionDigest.h"
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #ifdef _WIN32
 #include <fcntl.h>
 #include <io.h>
-#include <vector>
 #define WIN32_LEAN_AND_MEAN
 #ifndef NOMINMAX
 #define NOMINMAX
@@ -76,11 +77,10 @@ int Fail(int status, const std::string& message)
 }
 
 // Returns 0 when the arguments make sense, or the exit status to end with.
-int ParseArguments(int argc, char** argv, Options& options)
+int ParseArguments(const std::vector<std::string>& arguments, Options& options)
 {
     bool optionsEnded = false;
-    for (int i = 1; i < argc; ++i) {
-        const std::string_view argument = argv[i];
+    for (const std::string& argument : arguments) {
         if (!optionsEnded && argument.size() > 1 && argument.front() == '-') {
             if (argument == "--")
                 optionsEnded = true;
@@ -94,7 +94,7 @@ int ParseArguments(int argc, char** argv, Options& options)
                 options.action = Action::Version;
             else
                 return Fail(2,
-                    "unknown option '" + std::string(argument)
+                    "unknown option '" + argument
                         + "'\nTry 'ostrevan-consult --help' for more information.");
             continue;
         }
@@ -182,7 +182,7 @@ bool DigestStandardInput(bool raw, QuestionDigest& digest)
     QuestionDigester digester;
     QuestionEncoder encoder;
     std::string question;
-    std::array<char, 64 * 1024> block;
+    std::array<char, std::size_t{ 64 } * 1024> block;
     for (;;) {
         const std::size_t got = std::fread(block.data(), 1, block.size(), stdin);
         const std::string_view chunk(block.data(), got);
@@ -223,6 +223,19 @@ std::string ForTerminal(std::string_view text)
     }
 }
 
+// The arguments after the program's name, in UTF-8. Windows hands a C program its arguments in
+// the ANSI code page, which would change non-ASCII questions, so there they are read as Unicode.
+std::vector<std::string> Arguments(int argc, char** argv)
+{
+#ifdef _WIN32
+    if (std::vector<std::string> arguments = Utf8Arguments(); !arguments.empty()) {
+        arguments.erase(arguments.begin());
+        return arguments;
+    }
+#endif
+    return { argv + std::min(argc, 1), argv + argc };
+}
+
 bool Write(std::string_view text)
 {
     return std::fwrite(text.data(), 1, text.size(), stdout) == text.size()
@@ -237,18 +250,9 @@ int main(int argc, char** argv)
     // Text-mode streams would turn LF into CR LF and stop reading at Ctrl+Z.
     _setmode(_fileno(stdin), _O_BINARY);
     _setmode(_fileno(stdout), _O_BINARY);
-
-    std::vector<std::string> utf8Arguments = Utf8Arguments();
-    std::vector<char*> utf8Argv;
-    for (std::string& argument : utf8Arguments)
-        utf8Argv.push_back(argument.data());
-    if (!utf8Argv.empty()) {
-        argc = static_cast<int>(utf8Argv.size());
-        argv = utf8Argv.data();
-    }
 #endif
     Options options;
-    if (const int status = ParseArguments(argc, argv, options); status != 0)
+    if (const int status = ParseArguments(Arguments(argc, argv), options); status != 0)
         return status;
 
     std::string output;

@@ -8,18 +8,52 @@ namespace {
 
 // Windows-1252 bytes 0x80 to 0x9F; the rest of the code page is Latin-1, byte for code point.
 constexpr std::array<char16_t, 32> HighControls = {
-    u'\u20AC', u'\u0081', u'\u201A', u'\u0192', u'\u201E', u'\u2026', u'\u2020', u'\u2021',
-    u'\u02C6', u'\u2030', u'\u0160', u'\u2039', u'\u0152', u'\u008D', u'\u017D', u'\u008F',
-    u'\u0090', u'\u2018', u'\u2019', u'\u201C', u'\u201D', u'\u2022', u'\u2013', u'\u2014',
-    u'\u02DC', u'\u2122', u'\u0161', u'\u203A', u'\u0153', u'\u009D', u'\u017E', u'\u0178',
+    u'\u20AC',
+    u'\u0081',
+    u'\u201A',
+    u'\u0192',
+    u'\u201E',
+    u'\u2026',
+    u'\u2020',
+    u'\u2021',
+    u'\u02C6',
+    u'\u2030',
+    u'\u0160',
+    u'\u2039',
+    u'\u0152',
+    u'\u008D',
+    u'\u017D',
+    u'\u008F',
+    u'\u0090',
+    u'\u2018',
+    u'\u2019',
+    u'\u201C',
+    u'\u201D',
+    u'\u2022',
+    u'\u2013',
+    u'\u2014',
+    u'\u02DC',
+    u'\u2122',
+    u'\u0161',
+    u'\u203A',
+    u'\u0153',
+    u'\u009D',
+    u'\u017E',
+    u'\u0178',
 };
 
 constexpr char32_t Replacement = U'\uFFFD';
 constexpr char32_t LineSeparator = U'\u2028';
 constexpr char32_t ParagraphSeparator = U'\u2029';
 
-bool IsHighSurrogate(char32_t c) { return c >= 0xD800 && c <= 0xDBFF; }
-bool IsLowSurrogate(char32_t c) { return c >= 0xDC00 && c <= 0xDFFF; }
+bool IsHighSurrogate(char32_t c)
+{
+    return c >= 0xD800 && c <= 0xDBFF;
+}
+bool IsLowSurrogate(char32_t c)
+{
+    return c >= 0xDC00 && c <= 0xDFFF;
+}
 
 } // namespace
 
@@ -107,7 +141,9 @@ void QuestionEncoder::FeedUtf16(std::u16string_view text, std::string& question)
             const char16_t high = highSurrogate_;
             highSurrogate_ = 0;
             if (IsLowSurrogate(unit)) {
-                Put(0x10000 + ((char32_t { high } - 0xD800) << 10) + (unit - 0xDC00u), question);
+                const char32_t highBits = char32_t{ high } - 0xD800u;
+                const char32_t lowBits = char32_t{ unit } - 0xDC00u;
+                Put(0x10000u + (highBits << 10u) + lowBits, question);
                 continue;
             }
             Put(Replacement, question);
@@ -115,7 +151,7 @@ void QuestionEncoder::FeedUtf16(std::u16string_view text, std::string& question)
         if (IsHighSurrogate(unit))
             highSurrogate_ = unit;
         else
-            Put(IsLowSurrogate(unit) ? Replacement : char32_t { unit }, question);
+            Put(IsLowSurrogate(unit) ? Replacement : char32_t{ unit }, question);
     }
 }
 
