@@ -1,10 +1,12 @@
 #include "QuestionDigest.h"
 
+#include <algorithm>
+#include <cstddef>
 #include <gtest/gtest.h>
-
 #include <random>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace ostrevan {
 namespace {
@@ -101,7 +103,117 @@ TEST(QuestionDigester, WrapsBelowTwoToTheThirtyOne)
     for (int i = 0; i < 100; ++i)
         digester.Feed(block);
     const std::uint32_t expected = static_cast<std::uint32_t>(-2'200'000'000LL & 0x7FFFFFFF);
-    EXPECT_EQ(digester.Digest(), (QuestionDigest { expected, 0, 0, expected }));
+    EXPECT_EQ(digester.Digest(), (QuestionDigest{ expected, 0, 0, expected }));
+}
+
+// The fast path works on whole blocks of bytes and finishes with the bytes that do not fill one, so
+// every byte value has to come out right in every position of a block, after every start offset,
+// and in every remainder; the definition character by character is the judge.
+struct FastPathCase {
+    const char* name;
+    std::string text;
+};
+
+std::string EveryByteValue(std::size_t size, unsigned step)
+{
+    std::string text(size, '\0');
+    for (std::size_t i = 0; i < size; ++i)
+        text[i] = static_cast<char>(i * step);
+    return text;
+}
+
+std::string RandomBytes(std::size_t size, std::uint32_t seed)
+{
+    std::mt19937 random(seed);
+    std::string text(size, '\0');
+    for (char& ch : text)
+        ch = static_cast<char>(random() & 0xFF);
+    return text;
+}
+
+// Bytes just around the letters, where a wrong comparison would show: '@' '[' '`' '{', every
+// letter, and the same with bit 7 set (0xC0 to 0xFB, which must stay apart from the letters).
+std::string AroundTheLetters(std::size_t size, std::uint32_t seed)
+{
+    std::mt19937 random(seed);
+    std::string text(size, '\0');
+    for (char& ch : text)
+        ch = static_cast<char>(0x40 + (random() % 0x3C) + (random() % 2) * 0x80);
+    return text;
+}
+
+std::string Prose(std::size_t size)
+{
+    std::string text;
+    while (text.size() < size)
+        text += "The Declarations of Ostrevan:  a Letter, never SENT!\r\n\tWho is lying? ";
+    text.resize(size);
+    return text;
+}
+
+std::vector<FastPathCase> FastPathCases()
+{
+    return {
+        { "every byte value in order", EveryByteValue(1024, 1) },
+        // 167 is odd, so each run of 256 bytes holds every value once, in a scrambled order.
+        { "every byte value scrambled", EveryByteValue(1024, 167) },
+        { "random bytes", RandomBytes(1024, 4) },
+        { "around the letters", AroundTheLetters(1024, 5) },
+        { "prose", Prose(1024) },
+    };
+}
+
+TEST(QuestionDigester, AgreesWithTheDefinitionAtEveryOffsetAndLength)
+{
+    for (const FastPathCase& c : FastPathCases()) {
+        const std::string_view text = c.text;
+        for (std::size_t offset = 0; offset < 64; ++offset) {
+            const std::size_t longest = std::min<std::size_t>(300, text.size() - offset);
+            for (std::size_t length = 0; length <= longest; ++length) {
+                const std::string_view question = text.substr(offset, length);
+                ASSERT_EQ(DigestQuestion(question), DigestQuestionByCharacter(question))
+                    << c.name << ", offset " << offset << ", length " << length;
+            }
+        }
+    }
+}
+
+// A run of one byte value puts that value in every position of every block at once; a run of 0xFF
+// makes each block add the most it can.
+TEST(QuestionDigester, AgreesWithTheDefinitionOnRunsOfEveryByteValue)
+{
+    for (unsigned c = 0; c < 256; ++c) {
+        for (const std::size_t length : { 1u, 15u, 16u, 17u, 31u, 32u, 33u, 64u, 255u, 4111u }) {
+            const std::string question(length, static_cast<char>(c));
+            ASSERT_EQ(DigestQuestion(question), DigestQuestionByCharacter(question))
+                << "byte " << c << " times " << length;
+        }
+    }
+}
+
+// Pieces of random sizes, so that blocks start at every offset and pieces end inside blocks, over
+// texts of a few megabytes.
+TEST(QuestionDigester, AgreesWithTheDefinitionOverLongTextsInRandomPieces)
+{
+    const std::vector<FastPathCase> cases = {
+        { "random bytes", RandomBytes(3'000'017, 6) },
+        { "around the letters", AroundTheLetters(1'000'003, 7) },
+        { "every byte value scrambled", EveryByteValue(1 << 20, 167) },
+    };
+    std::mt19937 random(8);
+    for (const FastPathCase& c : cases) {
+        const QuestionDigest expected = DigestQuestionByCharacter(c.text);
+        EXPECT_EQ(DigestQuestion(c.text), expected) << c.name;
+        for (const std::size_t largest : { 40u, 1000u, 70'000u }) {
+            QuestionDigester digester;
+            for (std::size_t at = 0; at < c.text.size();) {
+                const std::size_t piece = random() % (largest + 1);
+                digester.Feed(std::string_view(c.text).substr(at, piece));
+                at += piece;
+            }
+            EXPECT_EQ(digester.Digest(), expected) << c.name << ", pieces up to " << largest;
+        }
+    }
 }
 
 } // namespace
