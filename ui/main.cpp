@@ -9,12 +9,21 @@ int main(int argc, char* argv[])
     QApplication application(argc, argv);
     QApplication::setApplicationName(TaskBarName(QApplication::applicationFilePath()));
     // The installed desktop entry and icon are named by this app id, so that the desktop can match
-    // the window to its menu entry. Without an icon theme that holds ours, the built-in picture.
-    QGuiApplication::setDesktopFileName(QStringLiteral("io.github.ostrevan.Ostrevan"));
-    QApplication::setWindowIcon(QIcon::fromTheme(
-        QStringLiteral("io.github.ostrevan.Ostrevan"), QIcon(QStringLiteral(":/icons/MAINICON.png"))));
+    // the window to its menu entry.
+    const QString appId = QStringLiteral("io.github.ostrevan.Ostrevan");
+    QGuiApplication::setDesktopFileName(appId);
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/MAINICON.png")));
     TOstrevan Ostrevan;
     Ostrevan.show();
+    // The desktop's icon theme takes over from the built-in picture where it holds our icon.
+    // Looking it up reads the theme's folders, which took as long as the rest of the start-up
+    // together, so it waits until the window is on the screen.
+    QMetaObject::invokeMethod(
+        &application,
+        [&appId] {
+            QApplication::setWindowIcon(QIcon::fromTheme(appId, QApplication::windowIcon()));
+        },
+        Qt::QueuedConnection);
     QApplication::exec();
     return 0;
 }
