@@ -72,7 +72,8 @@ std::u32string DecodeUtf16(std::u16string_view text)
         const char32_t unit = text[at];
         if (unit >= 0xD800 && unit <= 0xDBFF && at + 1 < text.size() && text[at + 1] >= 0xDC00
             && text[at + 1] <= 0xDFFF) {
-            characters += 0x10000 + ((unit - 0xD800) << 10) + (text[at + 1] - 0xDC00u);
+            characters += static_cast<char32_t>(
+                0x10000 + ((unit - 0xD800) << 10) + (text[at + 1] - 0xDC00u));
             ++at;
         } else {
             characters += unit >= 0xD800 && unit <= 0xDFFF ? Replacement : unit;

@@ -174,7 +174,8 @@ private slots:
     void answersAManuscriptAndGetsItBackAfterErasing()
     {
         // 50 MB of UTF-16.
-        const Manuscript manuscript = Write(25 * 1024 * 1024);
+        constexpr qsizetype Size = qsizetype{ 25 } * 1024 * 1024;
+        const Manuscript manuscript = Write(Size);
         Question()->setFocus();
         Question()->insertPlainText(manuscript.text);
         const QString raw = RawQuestion();
