@@ -69,8 +69,10 @@ void SumBytes(benchmark::State& state)
     const std::string& text = TextFor(state);
     for (auto _ : state) {
         std::uint64_t sum = 0;
-        for (const char ch : text)
+        for (const char ch : text) {
+            // cppcheck-suppress useStlAlgorithm ; the baseline is the plainest loop on purpose
             sum += static_cast<unsigned char>(ch);
+        }
         benchmark::DoNotOptimize(sum);
     }
     Label(state, text.size());

@@ -7,7 +7,7 @@
 
 int main()
 {
-    std::array<unsigned char, 64 * 1024> block;
+    std::array<unsigned char, std::size_t{ 64 } * 1024> block;
     std::uint64_t sum = 0;
     for (;;) {
         const std::size_t got = std::fread(block.data(), 1, block.size(), stdin);

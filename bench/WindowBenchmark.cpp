@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <benchmark/benchmark.h>
+
 #include <memory>
 
 namespace {

@@ -12,6 +12,7 @@
 #include <string>
 #include <sys/wait.h>
 #include <thread>
+
 #include <unistd.h>
 
 namespace {
@@ -28,7 +29,7 @@ long ResidentKiB(pid_t pid)
 
 void AskToClose(Display* display, Window window)
 {
-    XEvent message {};
+    XEvent message{};
     message.xclient.type = ClientMessage;
     message.xclient.window = window;
     message.xclient.message_type = XInternAtom(display, "WM_PROTOCOLS", False);
@@ -71,7 +72,8 @@ int main(int argc, char** argv)
             mapped = event.xmap.window;
     }
     const double milliseconds
-        = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+        = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+              .count();
     // Let the first paint and the first idle pass happen before reading the memory.
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
     const long resident = ResidentKiB(child);

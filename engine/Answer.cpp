@@ -17,7 +17,8 @@ std::uint32_t Cycle(std::uint32_t quotient, std::uint32_t top)
 int CoincidenceCode(const QuestionDigest& digest)
 {
     return (digest.WholeSum == digest.CommonSum ? 4 : 0)
-        + (digest.CommonSum == digest.RareSum ? 2 : 0) + (digest.RareSum == digest.OtherSum ? 1 : 0);
+        + (digest.CommonSum == digest.RareSum ? 2 : 0)
+        + (digest.RareSum == digest.OtherSum ? 1 : 0);
 }
 
 AnswerSums SeparateCoincidences(const QuestionDigest& digest)
@@ -26,7 +27,7 @@ AnswerSums SeparateCoincidences(const QuestionDigest& digest)
     const std::uint32_t common = digest.CommonSum;
     const std::uint32_t rare = digest.RareSum;
     const std::uint32_t other = digest.OtherSum;
-    AnswerSums sums { whole, common, rare };
+    AnswerSums sums{ whole, common, rare };
     switch (CoincidenceCode(digest)) {
     case 0:
     case 1:
@@ -68,7 +69,8 @@ std::string ReferenceLine(const AnswerSums& sums)
         + ".";
 }
 
-std::string ComposeAnswer(const DeclarationTable& table, const QuestionDigest& digest, bool reference)
+std::string ComposeAnswer(
+    const DeclarationTable& table, const QuestionDigest& digest, bool reference)
 {
     const AnswerSums sums = SeparateCoincidences(digest);
     std::string answer = " The Declarations of Ostrevan:\r\n\r\n1) ";

@@ -33,7 +33,8 @@ AnswerSums SeparateCoincidences(const QuestionDigest& digest);
 // line L." with P in 1..380, C in 1..2 and L in 1..50.
 std::string ReferenceLine(const AnswerSums& sums);
 
-std::string ComposeAnswer(const DeclarationTable& table, const QuestionDigest& digest, bool reference);
+std::string ComposeAnswer(
+    const DeclarationTable& table, const QuestionDigest& digest, bool reference);
 
 std::string ComposeAnswer(const DeclarationTable& table, std::string_view question, bool reference);
 

@@ -3,7 +3,8 @@
 // The engine digests 8-bit characters of Windows-1252, the code page the oracle has always
 // answered in. This is where Unicode text, as the window holds it (UTF-16) or a terminal types it
 // (UTF-8), becomes those bytes, so that the window and the command give the same answer to the
-// same text. Line breaks of every kind become CR LF; anything the code page cannot hold becomes '?'.
+// same text. Line breaks of every kind become CR LF; anything the code page cannot hold becomes
+// '?'.
 
 #include <cstdint>
 #include <string>
@@ -25,7 +26,8 @@ public:
     // "A" gives "?A", and the stray byte in "\x80A" gives "?A" too.
     void FeedUtf8(std::string_view text, std::string& question);
 
-    // A surrogate pair is one character (and so one '?'); an unpaired surrogate is a '?' of its own.
+    // A surrogate pair is one character (and so one '?'); an unpaired surrogate is a '?' of its
+    // own.
     void FeedUtf16(std::u16string_view text, std::string& question);
 
     // Ends the text: a sequence still incomplete becomes a '?'.

@@ -43,8 +43,10 @@ void SetUpTextField(TextField& field)
     field.setBackgroundRole(QPalette::Base);
     // A selection shows only while the field has the focus.
     QPalette palette = field.palette();
-    palette.setColor(QPalette::Inactive, QPalette::Highlight, palette.color(QPalette::Active, QPalette::Base));
-    palette.setColor(QPalette::Inactive, QPalette::HighlightedText, palette.color(QPalette::Active, QPalette::Text));
+    palette.setColor(
+        QPalette::Inactive, QPalette::Highlight, palette.color(QPalette::Active, QPalette::Base));
+    palette.setColor(QPalette::Inactive, QPalette::HighlightedText,
+        palette.color(QPalette::Active, QPalette::Text));
     field.setPalette(palette);
 }
 
@@ -66,8 +68,9 @@ TOstrevan::TOstrevan(QWidget* parent)
     SetUpTextField(*ui->Question);
     SetUpTextField(*ui->Answer);
 
-    for (QAbstractButton* control : { static_cast<QAbstractButton*>(ui->Consult),
-             static_cast<QAbstractButton*>(ui->Clear), static_cast<QAbstractButton*>(ui->Velmarch) })
+    for (QAbstractButton* control :
+        { static_cast<QAbstractButton*>(ui->Consult), static_cast<QAbstractButton*>(ui->Clear),
+            static_cast<QAbstractButton*>(ui->Velmarch) })
         control->installEventFilter(this);
     connect(ui->Consult, &QPushButton::clicked, this, &TOstrevan::ConsultClick);
     connect(ui->Clear, &QPushButton::clicked, this, &TOstrevan::ClearClick);
@@ -217,7 +220,8 @@ void TOstrevan::MoveFocusAmongCommands(int step)
         return;
     auto index = static_cast<int>(current - commands.begin());
     for (std::size_t tried = 1; tried < commands.size(); ++tried) {
-        index = (index + step + static_cast<int>(commands.size())) % static_cast<int>(commands.size());
+        index = (index + step + static_cast<int>(commands.size()))
+            % static_cast<int>(commands.size());
         if (commands[index]->isEnabled()) {
             commands[index]->setFocus(Qt::TabFocusReason);
             return;

@@ -25,7 +25,7 @@ public:
     ~TOstrevan() override;
 
     // The window's outer size when created, and the smallest the user may drag it to.
-    static constexpr QSize OuterSize { 325, 350 };
+    static constexpr QSize OuterSize{ 325, 350 };
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -48,7 +48,7 @@ private:
     void FitOuterSizeToFrame();
 
     std::unique_ptr<Ui::TOstrevan> ui;
-    ostrevan::DeclarationTable Declarations {};
+    ostrevan::DeclarationTable Declarations{};
     bool shownBefore = false;
     bool fittedToFrame = false;
 };

@@ -95,9 +95,9 @@ constexpr SeparationCase SeparationCases[] = {
 TEST(SeparateCoincidences, AdjustsEachCodeModuloTwoToTheThirtyOne)
 {
     for (const SeparationCase& c : SeparationCases) {
-        SCOPED_TRACE(testing::Message() << "code " << c.code << " digest " << c.digest.WholeSum
-                                        << ", " << c.digest.CommonSum << ", " << c.digest.RareSum
-                                        << ", " << c.digest.OtherSum);
+        SCOPED_TRACE(testing::Message()
+            << "code " << c.code << " digest " << c.digest.WholeSum << ", " << c.digest.CommonSum
+            << ", " << c.digest.RareSum << ", " << c.digest.OtherSum);
         EXPECT_EQ(CoincidenceCode(c.digest), c.code);
         EXPECT_EQ(SeparateCoincidences(c.digest), c.sums);
     }
@@ -105,10 +105,11 @@ TEST(SeparateCoincidences, AdjustsEachCodeModuloTwoToTheThirtyOne)
 
 TEST(ReferenceLine, KeepsPageAndLineInRange)
 {
-    struct {
+    struct ReferenceCase {
         AnswerSums sums;
         Reference reference;
-    } constexpr Cases[] = {
+    };
+    constexpr ReferenceCase Cases[] = {
         { { 0, 0, 0 }, { 1, 1, 1 } },
         { { 2, 1, 2 }, { 1, 2, 1 } },
         { { 1140, 2, 150 }, { 380, 1, 50 } },
@@ -137,7 +138,7 @@ TEST(ComposeAnswer, ReadsPastNulBytes)
     using namespace std::string_literals;
     EXPECT_NE(ComposeAnswer(table, "a\0b"s, true), ComposeAnswer(table, "a"s, true));
     EXPECT_EQ(ComposeAnswer(table, "a\0b"s, true),
-        ComposeAnswer(table, QuestionDigest { 35, 66, 34, 2147483616 }, true));
+        ComposeAnswer(table, QuestionDigest{ 35, 66, 34, 2147483616 }, true));
 }
 
 } // namespace

@@ -12,17 +12,32 @@ using namespace std::string_view_literals;
 
 TEST(CodePageByte, MapsWindows1252AndNothingElse)
 {
-    struct {
+    struct ByteCase {
         char32_t character;
         unsigned char byte;
-    } constexpr Cases[] = {
-        { U'A', 'A' }, { U'\0', 0 }, { U'\x7F', 0x7F }, { U'\u00A0', 0xA0 }, { U'\u00E9', 0xE9 },
-        { U'\u00FF', 0xFF }, { U'\u20AC', 0x80 }, { U'\u201A', 0x82 }, { U'\u2122', 0x99 },
-        { U'\u0178', 0x9F }, { U'\u0081', 0x81 }, { U'\u009D', 0x9D },
+    };
+    constexpr ByteCase Cases[] = {
+        { U'A', 'A' },
+        { U'\0', 0 },
+        { U'\x7F', 0x7F },
+        { U'\u00A0', 0xA0 },
+        { U'\u00E9', 0xE9 },
+        { U'\u00FF', 0xFF },
+        { U'\u20AC', 0x80 },
+        { U'\u201A', 0x82 },
+        { U'\u2122', 0x99 },
+        { U'\u0178', 0x9F },
+        { U'\u0081', 0x81 },
+        { U'\u009D', 0x9D },
         // Not in the code page: C1 controls whose bytes hold other characters, Latin Extended,
         // Greek, the replacement character, an emoji, and the largest code point.
-        { U'\u0080', '?' }, { U'\u0085', '?' }, { U'\u0100', '?' }, { U'\u03A9', '?' },
-        { U'\uFFFD', '?' }, { U'\U0001F600', '?' }, { U'\U0010FFFF', '?' },
+        { U'\u0080', '?' },
+        { U'\u0085', '?' },
+        { U'\u0100', '?' },
+        { U'\u03A9', '?' },
+        { U'\uFFFD', '?' },
+        { U'\U0001F600', '?' },
+        { U'\U0010FFFF', '?' },
     };
     for (const auto& c : Cases) {
         EXPECT_EQ(static_cast<unsigned char>(CodePageByte(c.character)), c.byte)
@@ -38,7 +53,10 @@ struct Utf8Case {
 constexpr Utf8Case Utf8Cases[] = {
     { "Hello"sv, "Hello"sv },
     { "caf\xC3\xA9 \xE2\x82\xAC"sv, "caf\xE9 \x80"sv },
-    { "a\xC2\xA0" "b"sv, "a\xA0" "b"sv },
+    { "a\xC2\xA0"
+      "b"sv,
+        "a\xA0"
+        "b"sv },
     { "\xF0\x9F\x98\x80!"sv, "?!"sv },
     { "\xE4\xB8\xAD"sv, "?"sv },
     { "a\0b"sv, "a\0b"sv },
@@ -49,10 +67,16 @@ constexpr Utf8Case Utf8Cases[] = {
     { "a\r\r\nb"sv, "a\r\n\r\nb"sv },
     { "\n\r"sv, "\r\n\r\n"sv },
     { "\r"sv, "\r\n"sv },
-    { "a\xE2\x80\xA8" "b\xE2\x80\xA9"sv, "a\r\nb\r\n"sv },
+    { "a\xE2\x80\xA8"
+      "b\xE2\x80\xA9"sv,
+        "a\r\nb\r\n"sv },
     // Malformed UTF-8: one '?' for each maximal ill-formed subsequence.
-    { "\x80" "A"sv, "?A"sv },
-    { "\xE2\x82" "A"sv, "?A"sv },
+    { "\x80"
+      "A"sv,
+        "?A"sv },
+    { "\xE2\x82"
+      "A"sv,
+        "?A"sv },
     { "\xE2\x82"sv, "?"sv },
     { "\xF0\x9F\x98"sv, "?"sv },
     { "\xC0\xAF"sv, "??"sv },
@@ -60,7 +84,9 @@ constexpr Utf8Case Utf8Cases[] = {
     { "\xED\xA0\x80"sv, "???"sv },
     { "\xF4\x90\x80\x80"sv, "????"sv },
     { "\xF5\xFF\xFE"sv, "???"sv },
-    { "\xC3" "\r\n"sv, "?\r\n"sv },
+    { "\xC3"
+      "\r\n"sv,
+        "?\r\n"sv },
 };
 
 TEST(QuestionFromUtf8, TurnsTextIntoQuestionBytes)
@@ -74,7 +100,8 @@ TEST(QuestionFromUtf8, TurnsTextIntoQuestionBytes)
 // Pieces may split a UTF-8 sequence or a CR LF anywhere: the result must not depend on where.
 TEST(QuestionEncoder, GivesTheSameBytesWhereverTheTextIsSplit)
 {
-    const std::string_view text = "x\r\n\xC3\xA9\r\r\n\xF0\x9F\x98\x80\xE2\x82\xAC\xE2\x82\r\nz\n"sv;
+    const std::string_view text
+        = "x\r\n\xC3\xA9\r\r\n\xF0\x9F\x98\x80\xE2\x82\xAC\xE2\x82\r\nz\n"sv;
     const std::string whole = QuestionFromUtf8(text);
     for (std::size_t cut = 0; cut <= text.size(); ++cut) {
         QuestionEncoder encoder;
@@ -88,14 +115,19 @@ TEST(QuestionEncoder, GivesTheSameBytesWhereverTheTextIsSplit)
 
 TEST(QuestionFromUtf16, CountsASurrogatePairAsOneCharacter)
 {
-    struct {
+    struct Utf16Case {
         std::u16string_view text;
         std::string_view question;
-    } constexpr Cases[] = {
+    };
+    constexpr Utf16Case Cases[] = {
         { u"caf\u00E9\u00A0\u20AC"sv, "caf\xE9\xA0\x80"sv },
         { u"a\U0001F600b"sv, "a?b"sv },
-        { u"\xD83D" "a"sv, "?a"sv },
-        { u"\xDE00" "a"sv, "?a"sv },
+        { u"\xD83D"
+          "a"sv,
+            "?a"sv },
+        { u"\xDE00"
+          "a"sv,
+            "?a"sv },
         { u"a\xD83D"sv, "a?"sv },
         { u"\xD83D\xD83D\xDE00"sv, "??"sv },
         // A paragraph separator is how a document ends each line.

@@ -51,16 +51,21 @@ TEST(DeclarationTable, KeepsTheFormOfEveryEntry)
 {
     const DeclarationTable table = FillDeclarationTable();
     std::size_t characters = 0;
-    int fullStops = 0, questions = 0, exclamations = 0, parentheses = 0;
-    int graves = 0, bars = 0, slashes = 0, sentenceGaps = 0;
+    int fullStops = 0;
+    int questions = 0;
+    int exclamations = 0;
+    int parentheses = 0;
+    int graves = 0;
+    int bars = 0;
+    int slashes = 0;
+    int sentenceGaps = 0;
     std::set<std::string_view> distinct;
     for (const std::string_view entry : table) {
         SCOPED_TRACE(entry);
         ASSERT_GE(entry.size(), 6u);
         ASSERT_LE(entry.size(), 118u);
-        EXPECT_TRUE(std::all_of(entry.begin(), entry.end(), [](char c) {
-            return c >= 32 && c <= 124 && c != '\'';
-        }));
+        EXPECT_TRUE(std::all_of(
+            entry.begin(), entry.end(), [](char c) { return c >= 32 && c <= 124 && c != '\''; }));
         EXPECT_NE(entry.front(), ' ');
         EXPECT_NE(entry.back(), ' ');
         // Double spaces come only after the end of a sentence.
@@ -95,11 +100,12 @@ TEST(DeclarationTable, KeepsTheFormOfEveryEntry)
 TEST(DeclarationAt, CountsPositionsModulo116)
 {
     const DeclarationTable table = FillDeclarationTable();
-    struct {
+    struct PositionCase {
         std::uint32_t n;
         std::size_t position;
-    } constexpr Cases[] = { { 0, 0 }, { 116, 0 }, { 232, 0 }, { 115, 115 }, { 117, 1 },
-        { 2147483647, 7 } };
+    };
+    constexpr PositionCase Cases[]
+        = { { 0, 0 }, { 116, 0 }, { 232, 0 }, { 115, 115 }, { 117, 1 }, { 2147483647, 7 } };
     for (const auto& c : Cases)
         EXPECT_EQ(DeclarationAt(table, c.n), table[c.position]) << "n = " << c.n;
 }

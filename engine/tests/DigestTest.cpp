@@ -1,8 +1,9 @@
 #include "QuestionDigest.h"
 
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <cstddef>
-#include <gtest/gtest.h>
 #include <random>
 #include <string>
 #include <string_view>
@@ -82,8 +83,8 @@ TEST(QuestionDigester, AgreesWithTheDefinitionInAnyPieces)
 {
     std::mt19937 random(20261215);
     std::string text(200'000, '\0');
-    for (char& ch : text)
-        ch = static_cast<char>(random() & 0xFF);
+    std::generate(
+        text.begin(), text.end(), [&random] { return static_cast<char>(random() & 0xFF); });
     const QuestionDigest expected = DigestQuestionByCharacter(text);
     EXPECT_EQ(DigestQuestion(text), expected);
 
@@ -102,7 +103,7 @@ TEST(QuestionDigester, WrapsBelowTwoToTheThirtyOne)
     const std::string block(1'000'000, '\n');
     for (int i = 0; i < 100; ++i)
         digester.Feed(block);
-    const std::uint32_t expected = static_cast<std::uint32_t>(-2'200'000'000LL & 0x7FFFFFFF);
+    const auto expected = static_cast<std::uint32_t>(-2'200'000'000LL & 0x7FFFFFFF);
     EXPECT_EQ(digester.Digest(), (QuestionDigest{ expected, 0, 0, expected }));
 }
 
@@ -126,8 +127,8 @@ std::string RandomBytes(std::size_t size, std::uint32_t seed)
 {
     std::mt19937 random(seed);
     std::string text(size, '\0');
-    for (char& ch : text)
-        ch = static_cast<char>(random() & 0xFF);
+    std::generate(
+        text.begin(), text.end(), [&random] { return static_cast<char>(random() & 0xFF); });
     return text;
 }
 
@@ -137,8 +138,8 @@ std::string AroundTheLetters(std::size_t size, std::uint32_t seed)
 {
     std::mt19937 random(seed);
     std::string text(size, '\0');
-    for (char& ch : text)
-        ch = static_cast<char>(0x40 + (random() % 0x3C) + (random() % 2) * 0x80);
+    std::generate(text.begin(), text.end(),
+        [&random] { return static_cast<char>(0x40 + (random() % 0x3C) + (random() % 2) * 0x80); });
     return text;
 }
 

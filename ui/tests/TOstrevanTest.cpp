@@ -1,7 +1,8 @@
+#include "TOstrevan.h"
+
 #include "Answer.h"
 #include "CodePage.h"
 #include "DeclarationTable.h"
-#include "TOstrevan.h"
 #include "TaskBarName.h"
 
 #include <QAccessible>
@@ -33,7 +34,8 @@ void Idle()
 QString ExpectedAnswer(const QByteArray& question, bool reference)
 {
     const std::string answer = ostrevan::ComposeAnswer(ostrevan::FillDeclarationTable(),
-        std::string_view(question.constData(), static_cast<std::size_t>(question.size())), reference);
+        std::string_view(question.constData(), static_cast<std::size_t>(question.size())),
+        reference);
     QString shown = QString::fromLatin1(answer.data(), static_cast<qsizetype>(answer.size()));
     return shown.replace(QLatin1String("\r\n"), QString(QChar::ParagraphSeparator));
 }
@@ -45,8 +47,7 @@ class TOstrevanTest : public QObject {
 
     std::unique_ptr<TOstrevan> window;
 
-    template <typename T>
-    T* Control(const char* name) const
+    template <typename T> T* Control(const char* name) const
     {
         T* control = window->findChild<T*>(QLatin1String(name));
         Q_ASSERT(control != nullptr);
@@ -103,7 +104,8 @@ private slots:
         QCOMPARE(window->minimumSize().grownBy(frame), QSize(325, 350));
         const QRect screen = QGuiApplication::primaryScreen()->geometry();
         QCOMPARE(window->pos(),
-            QPoint(std::max(0, (screen.width() - 325) / 2), std::max(0, (screen.height() - 350) / 2)));
+            QPoint(
+                std::max(0, (screen.width() - 325) / 2), std::max(0, (screen.height() - 350) / 2)));
         // Moved once by the user, it stays put when shown again.
         window->move(3, 4);
         window->hide();
@@ -126,7 +128,8 @@ private slots:
             window->resize(client);
         Idle();
         // At creation the window has its smallest size, and it can be dragged no smaller.
-        const QSize expected = client.isValid() ? client.expandedTo(window->minimumSize()) : window->minimumSize();
+        const QSize expected
+            = client.isValid() ? client.expandedTo(window->minimumSize()) : window->minimumSize();
         QCOMPARE(window->size(), expected);
         const int w = expected.width();
         const int h = expected.height();
@@ -134,9 +137,8 @@ private slots:
         QCOMPARE(Question()->geometry(), QRect(0, 0, w, h - 184));
         QCOMPARE(Control<QWidget>("Panel2")->geometry(), QRect(5, 5, w - 10, 40));
         QCOMPARE(Answer()->geometry(), QRect(5, 45, w - 10, 134));
-        const auto inWindow = [this](QWidget* control) {
-            return control->mapTo(window.get(), QPoint(0, 0));
-        };
+        const auto inWindow
+            = [this](QWidget* control) { return control->mapTo(window.get(), QPoint(0, 0)); };
         QCOMPARE(inWindow(Consult()), QPoint(9, h - 173));
         QCOMPARE(inWindow(Clear()), QPoint(95, h - 173));
         QCOMPARE(inWindow(Velmarch()), QPoint(181, h - 169));
@@ -196,15 +198,22 @@ private slots:
         QTest::addColumn<QString>("question");
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<bool>("reference");
-        QTest::newRow("ASCII") << QStringLiteral("Hello world") << QByteArray("Hello world") << false;
-        QTest::newRow("with a reference") << QStringLiteral("Hello world") << QByteArray("Hello world") << true;
+        QTest::newRow("ASCII") << QStringLiteral("Hello world") << QByteArray("Hello world")
+                               << false;
+        QTest::newRow("with a reference")
+            << QStringLiteral("Hello world") << QByteArray("Hello world") << true;
         QTest::newRow("spaces only") << QStringLiteral("   ") << QByteArray("   ") << true;
         QTest::newRow("line breaks") << QStringLiteral("line one\nline two\n")
                                      << QByteArray("line one\r\nline two\r\n") << true;
         QTest::newRow("e acute") << QStringLiteral("caf\u00E9") << QByteArray("caf\xE9") << true;
-        QTest::newRow("euro sign") << QStringLiteral("\u20AC5") << QByteArray("\x80" "5") << true;
-        QTest::newRow("non-breaking space")
-            << QStringLiteral("a\u00A0b") << QByteArray("a\xA0" "b") << true;
+        QTest::newRow("euro sign") << QStringLiteral("\u20AC5")
+                                   << QByteArray("\x80"
+                                                 "5")
+                                   << true;
+        QTest::newRow("non-breaking space") << QStringLiteral("a\u00A0b")
+                                            << QByteArray("a\xA0"
+                                                          "b")
+                                            << true;
         QTest::newRow("outside the code page")
             << QStringLiteral("\u0100x") << QByteArray("?x") << true;
         QTest::newRow("emoji") << QStringLiteral("\U0001F600!") << QByteArray("?!") << true;
@@ -289,7 +298,7 @@ private slots:
         Ask(QStringLiteral("plot"));
         Consult()->setFocus();
         const QList<QWidget*> order = { Clear(), Velmarch(), Answer(), Question(), Consult() };
-        for (QWidget* next : order) {
+        for (const QWidget* next : order) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             QCOMPARE(QApplication::focusWidget(), next);
         }
@@ -324,7 +333,8 @@ private slots:
         QTest::newRow("wraps forward") << text << "Velmarch" << int(Qt::Key_Right) << "Consult";
         QTest::newRow("left wraps") << text << "Consult" << int(Qt::Key_Left) << "Velmarch";
         QTest::newRow("up") << text << "Velmarch" << int(Qt::Key_Up) << "Clear";
-        QTest::newRow("skips disabled buttons") << QString() << "Velmarch" << int(Qt::Key_Right) << "Velmarch";
+        QTest::newRow("skips disabled buttons")
+            << QString() << "Velmarch" << int(Qt::Key_Right) << "Velmarch";
     }
     void movesAmongCommandsWithArrows()
     {
@@ -333,7 +343,7 @@ private slots:
         QFETCH(int, key);
         QFETCH(QString, to);
         Ask(question);
-        QWidget* start = Control<QWidget>(from.toLatin1().constData());
+        auto* start = Control<QWidget>(from.toLatin1().constData());
         start->setFocus();
         QTest::keyClick(start, Qt::Key(key));
         QCOMPARE(QApplication::focusWidget()->objectName(), to);
@@ -355,23 +365,42 @@ private slots:
         const int alt = Qt::AltModifier;
         const int none = Qt::NoModifier;
         const int shift = Qt::ShiftModifier;
-        QTest::newRow("Enter on Consult") << q << "Consult" << int(Qt::Key_Return) << none << true << false << false << "Consult";
-        QTest::newRow("Enter on Erase") << q << "Clear" << int(Qt::Key_Enter) << none << false << true << false << "Clear";
-        QTest::newRow("Enter on the check box") << q << "Velmarch" << int(Qt::Key_Return) << none << false << false << false << "Velmarch";
-        QTest::newRow("Enter on the window") << q << "" << int(Qt::Key_Return) << none << false << false << false << "";
-        QTest::newRow("Esc on Consult") << q << "Consult" << int(Qt::Key_Escape) << none << false << false << false << "Consult";
-        QTest::newRow("Space on Consult") << q << "Consult" << int(Qt::Key_Space) << none << true << false << false << "Consult";
-        QTest::newRow("Space on the check box") << q << "Velmarch" << int(Qt::Key_Space) << none << false << false << true << "Velmarch";
-        QTest::newRow("Alt+C in the question") << q << "Question" << int(Qt::Key_C) << alt << true << false << false << "Question";
-        QTest::newRow("Alt+E in the answer") << q << "Answer" << int(Qt::Key_E) << alt << false << true << false << "Answer";
-        QTest::newRow("Alt+V in the question") << q << "Question" << int(Qt::Key_V) << alt << false << false << true << "Velmarch";
-        QTest::newRow("Alt+C with no question") << "" << "" << int(Qt::Key_C) << alt << false << false << false << "";
-        QTest::newRow("Alt+E with no question") << "" << "Velmarch" << int(Qt::Key_E) << alt << false << false << false << "Velmarch";
-        QTest::newRow("C on the check box") << q << "Velmarch" << int(Qt::Key_C) << none << true << false << false << "Velmarch";
-        QTest::newRow("shifted C on Erase") << q << "Clear" << int(Qt::Key_C) << shift << true << false << false << "Clear";
-        QTest::newRow("E on Consult") << q << "Consult" << int(Qt::Key_E) << none << false << true << false << "Consult";
-        QTest::newRow("V on the window") << q << "" << int(Qt::Key_V) << none << false << false << true << "Velmarch";
-        QTest::newRow("C typed in the question") << q << "Question" << int(Qt::Key_C) << none << false << false << false << "Question";
+        QTest::newRow("Enter on Consult")
+            << q << "Consult" << int(Qt::Key_Return) << none << true << false << false << "Consult";
+        QTest::newRow("Enter on Erase")
+            << q << "Clear" << int(Qt::Key_Enter) << none << false << true << false << "Clear";
+        QTest::newRow("Enter on the check box") << q << "Velmarch" << int(Qt::Key_Return) << none
+                                                << false << false << false << "Velmarch";
+        QTest::newRow("Enter on the window")
+            << q << "" << int(Qt::Key_Return) << none << false << false << false << "";
+        QTest::newRow("Esc on Consult") << q << "Consult" << int(Qt::Key_Escape) << none << false
+                                        << false << false << "Consult";
+        QTest::newRow("Space on Consult")
+            << q << "Consult" << int(Qt::Key_Space) << none << true << false << false << "Consult";
+        QTest::newRow("Space on the check box") << q << "Velmarch" << int(Qt::Key_Space) << none
+                                                << false << false << true << "Velmarch";
+        QTest::newRow("Alt+C in the question")
+            << q << "Question" << int(Qt::Key_C) << alt << true << false << false << "Question";
+        QTest::newRow("Alt+E in the answer")
+            << q << "Answer" << int(Qt::Key_E) << alt << false << true << false << "Answer";
+        QTest::newRow("Alt+V in the question")
+            << q << "Question" << int(Qt::Key_V) << alt << false << false << true << "Velmarch";
+        QTest::newRow("Alt+C with no question")
+            << ""
+            << "" << int(Qt::Key_C) << alt << false << false << false << "";
+        QTest::newRow("Alt+E with no question")
+            << ""
+            << "Velmarch" << int(Qt::Key_E) << alt << false << false << false << "Velmarch";
+        QTest::newRow("C on the check box")
+            << q << "Velmarch" << int(Qt::Key_C) << none << true << false << false << "Velmarch";
+        QTest::newRow("shifted C on Erase")
+            << q << "Clear" << int(Qt::Key_C) << shift << true << false << false << "Clear";
+        QTest::newRow("E on Consult")
+            << q << "Consult" << int(Qt::Key_E) << none << false << true << false << "Consult";
+        QTest::newRow("V on the window")
+            << q << "" << int(Qt::Key_V) << none << false << false << true << "Velmarch";
+        QTest::newRow("C typed in the question")
+            << q << "Question" << int(Qt::Key_C) << none << false << false << false << "Question";
     }
     void answersTheKeyboard()
     {
@@ -384,7 +413,8 @@ private slots:
         QFETCH(bool, ticked);
         QFETCH(QString, focusAfter);
         Ask(question);
-        QWidget* target = focus.isEmpty() ? window.get() : Control<QWidget>(focus.toLatin1().constData());
+        QWidget* target
+            = focus.isEmpty() ? window.get() : Control<QWidget>(focus.toLatin1().constData());
         target->setFocus();
         const QString welcome = AnswerText();
         const QString typed = Question()->toPlainText();
@@ -392,6 +422,7 @@ private slots:
         const auto letter = key >= Qt::Key_A && key <= Qt::Key_Z ? QChar(key).toLower() : QChar();
         QTest::keyClick(target, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
 
+        // cppcheck-suppress knownConditionTrueFalse ; the key press above may replace the answer
         QCOMPARE(AnswerText() != welcome, consulted);
         if (consulted)
             QCOMPARE(AnswerText(), ExpectedAnswer(question.toLatin1(), false));
@@ -401,7 +432,9 @@ private slots:
         if (focus == QLatin1String("Question") && modifiers == Qt::NoModifier)
             QCOMPARE(Question()->toPlainText(), typed + letter);
         QCOMPARE(Velmarch()->isChecked(), ticked);
-        QWidget* expectedFocus = focusAfter.isEmpty() ? window.get() : Control<QWidget>(focusAfter.toLatin1().constData());
+        QWidget* expectedFocus = focusAfter.isEmpty()
+            ? window.get()
+            : Control<QWidget>(focusAfter.toLatin1().constData());
         QCOMPARE(QApplication::focusWidget(), expectedFocus);
     }
 
@@ -441,8 +474,9 @@ private slots:
                                  << "Answers the story problem with three prompts";
         QTest::newRow("Erase") << "Clear" << int(QAccessible::Button) << "Erase"
                                << "Empties the story problem; Ctrl+Z brings it back";
-        QTest::newRow("Velmarch") << "Velmarch" << int(QAccessible::CheckBox) << "Velmarch references"
-                                  << "Adds a pointer into Velmarch's Dictionary of Philosophy to the next answer";
+        QTest::newRow("Velmarch")
+            << "Velmarch" << int(QAccessible::CheckBox) << "Velmarch references"
+            << "Adds a pointer into Velmarch's Dictionary of Philosophy to the next answer";
     }
     void namesTheControlsForScreenReaders()
     {
@@ -450,8 +484,8 @@ private slots:
         QFETCH(int, role);
         QFETCH(QString, name);
         QFETCH(QString, description);
-        QAccessibleInterface* accessible
-            = QAccessible::queryAccessibleInterface(Control<QWidget>(control.toLatin1().constData()));
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(
+            Control<QWidget>(control.toLatin1().constData()));
         QVERIFY(accessible != nullptr);
         QCOMPARE(int(accessible->role()), role);
         QCOMPARE(accessible->text(QAccessible::Name), name);
@@ -462,10 +496,14 @@ private slots:
     {
         QTest::addColumn<QString>("path");
         QTest::addColumn<QString>("name");
-        QTest::newRow("installed") << "/usr/bin/ostrevan" << "Ostrevan";
-        QTest::newRow("Windows") << "C:\\Program Files\\OSTREVAN.EXE" << "Ostrevan";
-        QTest::newRow("first dot") << "build/bin/my.oracle.exe" << "My";
-        QTest::newRow("no extension") << "OsTrEvAn" << "Ostrevan";
+        QTest::newRow("installed") << "/usr/bin/ostrevan"
+                                   << "Ostrevan";
+        QTest::newRow("Windows") << "C:\\Program Files\\OSTREVAN.EXE"
+                                 << "Ostrevan";
+        QTest::newRow("first dot") << "build/bin/my.oracle.exe"
+                                   << "My";
+        QTest::newRow("no extension") << "OsTrEvAn"
+                                      << "Ostrevan";
     }
     void namesTheProgramAfterItsFile()
     {
