@@ -2,6 +2,7 @@
 
 #include "Answer.h"
 #include "CodePage.h"
+#include "TextField.h"
 #include "ui_ostrevan.h"
 
 #include <QAbstractEventDispatcher>
@@ -33,23 +34,6 @@ QString DocumentText(std::string_view text)
     return shown;
 }
 
-void SetUpTextField(TextField& field)
-{
-    // Long words break at the edge too: nothing ever scrolls sideways.
-    field.setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-    field.document()->setDocumentMargin(0);
-    // The strips between the border and the text area belong to the field, not to the panel.
-    field.setAutoFillBackground(true);
-    field.setBackgroundRole(QPalette::Base);
-    // A selection shows only while the field has the focus.
-    QPalette palette = field.palette();
-    palette.setColor(
-        QPalette::Inactive, QPalette::Highlight, palette.color(QPalette::Active, QPalette::Base));
-    palette.setColor(QPalette::Inactive, QPalette::HighlightedText,
-        palette.color(QPalette::Active, QPalette::Text));
-    field.setPalette(palette);
-}
-
 } // namespace
 
 TOstrevan::TOstrevan(QWidget* parent)
@@ -65,13 +49,8 @@ TOstrevan::TOstrevan(QWidget* parent)
     setFont(font);
     resize(OuterSize);
     setMinimumSize(OuterSize);
-    SetUpTextField(*ui->Question);
-    SetUpTextField(*ui->Answer);
-
-    for (QAbstractButton* control :
-        { static_cast<QAbstractButton*>(ui->Consult), static_cast<QAbstractButton*>(ui->Clear),
-            static_cast<QAbstractButton*>(ui->Velmarch) })
-        control->installEventFilter(this);
+    for (QAbstractButton* command : Commands())
+        command->installEventFilter(this);
     connect(ui->Consult, &QPushButton::clicked, this, &TOstrevan::ConsultClick);
     connect(ui->Clear, &QPushButton::clicked, this, &TOstrevan::ClearClick);
     // Outside the two fields, which keep their own undo, Ctrl+Z takes back the last change to
@@ -212,9 +191,14 @@ void TOstrevan::Accelerate(QAbstractButton& control)
 
 // The arrow keys step through Consult, Erase and the check box, wrapping at either end and
 // skipping disabled buttons.
+std::array<QAbstractButton*, 3> TOstrevan::Commands() const
+{
+    return { ui->Consult, ui->Clear, ui->Velmarch };
+}
+
 void TOstrevan::MoveFocusAmongCommands(int step)
 {
-    const std::array<QAbstractButton*, 3> commands = { ui->Consult, ui->Clear, ui->Velmarch };
+    const std::array<QAbstractButton*, 3> commands = Commands();
     const auto current = std::find(commands.begin(), commands.end(), focusWidget());
     if (current == commands.end())
         return;

@@ -5,13 +5,14 @@
 // its controls to the engine; the engine decides every answer.
 
 #include "DeclarationTable.h"
-#include "TextField.h"
 
 #include <QWidget>
 
+#include <array>
 #include <memory>
 
 class QAbstractButton;
+class TextField;
 
 namespace Ui {
 class TOstrevan;
@@ -43,6 +44,8 @@ private:
 
     static void ApplyTextMargins(TextField& field);
     void ShowAnswer(std::string_view answer);
+    // Consult, Erase and the check box, in the order the arrow keys step through them.
+    std::array<QAbstractButton*, 3> Commands() const;
     void Accelerate(QAbstractButton& control);
     void MoveFocusAmongCommands(int step);
     void FitOuterSizeToFrame();

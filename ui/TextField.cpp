@@ -4,6 +4,22 @@
 
 #include <algorithm>
 
+TextField::TextField(QWidget* parent)
+    : QPlainTextEdit(parent)
+{
+    setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    document()->setDocumentMargin(0);
+    // The strips between the border and the text area belong to the field, not to what is behind.
+    setAutoFillBackground(true);
+    setBackgroundRole(QPalette::Base);
+    QPalette colours = palette();
+    colours.setColor(
+        QPalette::Inactive, QPalette::Highlight, colours.color(QPalette::Active, QPalette::Base));
+    colours.setColor(QPalette::Inactive, QPalette::HighlightedText,
+        colours.color(QPalette::Active, QPalette::Text));
+    setPalette(colours);
+}
+
 QRect TextField::ClientRect() const
 {
     const int scrollBar = verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOff

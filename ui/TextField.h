@@ -1,8 +1,9 @@
 #pragma once
 
-// A multi-line text field whose text can be laid out in a rectangle of the caller's choosing,
-// as a Windows edit control's can: the window keeps its text clear of the border and the scroll
-// bar this way.
+// A multi-line text field as the window's two fields need it: words wrap at the edge and long ones
+// break there too, a selection shows only while the field has the focus, and its text can be laid
+// out in a rectangle of the caller's choosing, as a Windows edit control's can, which keeps the
+// text clear of the border and the scroll bar.
 
 #include <QPlainTextEdit>
 
@@ -10,7 +11,7 @@ class TextField : public QPlainTextEdit {
     Q_OBJECT
 
 public:
-    using QPlainTextEdit::QPlainTextEdit;
+    explicit TextField(QWidget* parent = nullptr);
 
     // The client area: inside the border and left of the vertical scroll bar, at (0, 0).
     QRect ClientRect() const;
