@@ -3,6 +3,8 @@
 // is up. Then asks the window to close, as a window manager's close box would.
 // Usage: window-startup PROGRAM [ARGUMENTS...]     prints "<milliseconds> <resident KiB>"
 
+#include "AskToClose.h"
+
 #include <X11/Xlib.h>
 
 #include <chrono>
@@ -25,19 +27,6 @@ long ResidentKiB(pid_t pid)
             return std::stol(line.substr(6));
     }
     return -1;
-}
-
-void AskToClose(Display* display, Window window)
-{
-    XEvent message{};
-    message.xclient.type = ClientMessage;
-    message.xclient.window = window;
-    message.xclient.message_type = XInternAtom(display, "WM_PROTOCOLS", False);
-    message.xclient.format = 32;
-    message.xclient.data.l[0] = static_cast<long>(XInternAtom(display, "WM_DELETE_WINDOW", False));
-    message.xclient.data.l[1] = CurrentTime;
-    XSendEvent(display, window, False, NoEventMask, &message);
-    XFlush(display);
 }
 
 } // namespace

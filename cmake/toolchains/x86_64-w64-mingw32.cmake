@@ -10,18 +10,7 @@ set(CMAKE_SYSTEM_PROCESSOR x86_64)
 
 set(OSTREVAN_MINGW_TRIPLET x86_64-w64-mingw32)
 
-# The posix-thread variants: their libstdc++ has std::thread and std::mutex, which GCC 12's
-# win32-thread variants lack.
-set(CMAKE_C_COMPILER ${OSTREVAN_MINGW_TRIPLET}-gcc-posix)
-set(CMAKE_CXX_COMPILER ${OSTREVAN_MINGW_TRIPLET}-g++-posix)
-set(CMAKE_RC_COMPILER ${OSTREVAN_MINGW_TRIPLET}-windres)
-
-# Headers and libraries come from the MinGW sysroot only; programs from the build machine.
-set(CMAKE_FIND_ROOT_PATH /usr/${OSTREVAN_MINGW_TRIPLET})
-set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
-set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
-set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
-set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
+include(${CMAKE_CURRENT_LIST_DIR}/mingw-w64.cmake)
 
 # ctest and gtest_discover_tests run the .exe files through this. Debian's wine64 package puts the
 # 64-bit loader in /usr/lib/wine; the `wine` wrapper would choose the 32-bit loader if wine32 were

@@ -1,8 +1,7 @@
-// Asks an X11 window to close the way a window manager's close box does: a WM_DELETE_WINDOW
-// message. Used by the smoke test, where no window manager runs.
+// Asks an X11 window to close as a window manager's close box would. Used by the smoke test.
 // Usage: close-window WINDOW-ID
 
-#include <X11/Xlib.h>
+#include "AskToClose.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -19,14 +18,7 @@ int main(int argc, char** argv)
         return 1;
     }
     const Window window = std::strtoul(argv[1], nullptr, 0);
-    XEvent message{};
-    message.xclient.type = ClientMessage;
-    message.xclient.window = window;
-    message.xclient.message_type = XInternAtom(display, "WM_PROTOCOLS", False);
-    message.xclient.format = 32;
-    message.xclient.data.l[0] = static_cast<long>(XInternAtom(display, "WM_DELETE_WINDOW", False));
-    message.xclient.data.l[1] = CurrentTime;
-    const Status sent = XSendEvent(display, window, False, NoEventMask, &message);
+    const bool sent = AskToClose(display, window);
     XCloseDisplay(display);
-    return sent != 0 ? 0 : 1;
+    return sent ? 0 : 1;
 }

@@ -3,45 +3,12 @@
 // taken back. Whatever happens, the answer is the engine's answer to the text the question field
 // holds, the layout keeps its rules, and nothing typed is ever lost.
 
-#include "Answer.h"
-#include "CodePage.h"
-#include "DeclarationTable.h"
-#include "TOstrevan.h"
+#include "WindowFixture.h"
 
-#include <QCheckBox>
-#include <QEventLoop>
-#include <QPlainTextEdit>
-#include <QPushButton>
 #include <QSet>
 #include <QStyle>
-#include <QTest>
-#include <QTimer>
-
-#include <memory>
-#include <string>
 
 namespace {
-
-// Lets the event loop run until it has nothing left to do and would wait: the idle pass.
-void Idle()
-{
-    QEventLoop loop;
-    QTimer::singleShot(10, &loop, &QEventLoop::quit);
-    loop.exec();
-}
-
-// The engine's answer to the text of a question field, as the answer field shows it: the question
-// is its raw text in Windows-1252, and each CR LF of the answer a paragraph separator.
-QString EngineAnswer(const QString& rawQuestion, bool reference)
-{
-    const std::string question
-        = ostrevan::QuestionFromUtf16({ reinterpret_cast<const char16_t*>(rawQuestion.utf16()),
-            static_cast<std::size_t>(rawQuestion.size()) });
-    const std::string answer
-        = ostrevan::ComposeAnswer(ostrevan::FillDeclarationTable(), question, reference);
-    QString shown = QString::fromLatin1(answer.data(), static_cast<qsizetype>(answer.size()));
-    return shown.replace(QLatin1String("\r\n"), QString(QChar::ParagraphSeparator));
-}
 
 // How a document holds typed text: CR LF, LF and a lone CR each end a paragraph, while U+2028
 // stays a line break inside one.
@@ -107,24 +74,8 @@ Manuscript Write(qsizetype atLeast)
 
 } // namespace
 
-class TOstrevanStressTest : public QObject {
+class TOstrevanStressTest : public WindowFixture {
     Q_OBJECT
-
-    std::unique_ptr<TOstrevan> window;
-
-    template <typename T> T* Control(const char* name) const
-    {
-        T* control = window->findChild<T*>(QLatin1String(name));
-        Q_ASSERT(control != nullptr);
-        return control;
-    }
-    QPlainTextEdit* Question() const { return Control<QPlainTextEdit>("Question"); }
-    QPlainTextEdit* Answer() const { return Control<QPlainTextEdit>("Answer"); }
-    QPushButton* Consult() const { return Control<QPushButton>("Consult"); }
-    QPushButton* Clear() const { return Control<QPushButton>("Clear"); }
-    QCheckBox* Velmarch() const { return Control<QCheckBox>("Velmarch"); }
-    QString RawQuestion() const { return Question()->document()->toRawText(); }
-    QString AnswerText() const { return Answer()->document()->toRawText(); }
 
     // Empty when the window is laid out by its rules at its present size, else the first broken
     // rule: the panel of 184 pixels at the bottom, the question above it, the answer inside it, and
@@ -162,13 +113,7 @@ class TOstrevanStressTest : public QObject {
     }
 
 private slots:
-    void init()
-    {
-        window = std::make_unique<TOstrevan>();
-        window->show();
-        QVERIFY(QTest::qWaitForWindowActive(window.get()));
-        Idle();
-    }
+    void init() { OpenWindow(); }
     void cleanup() { window.reset(); }
 
     void answersAManuscriptAndGetsItBackAfterErasing()

@@ -1,64 +1,27 @@
-#include "TOstrevan.h"
-
-#include "Answer.h"
-#include "CodePage.h"
-#include "DeclarationTable.h"
 #include "TaskBarName.h"
+#include "WindowFixture.h"
 
 #include <QAccessible>
 #include <QApplication>
-#include <QCheckBox>
-#include <QEventLoop>
-#include <QPlainTextEdit>
-#include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QStyle>
-#include <QTest>
-#include <QTimer>
-
-#include <memory>
 
 namespace {
-
-// Lets the event loop run until it has nothing left to do and would wait: the idle pass.
-void Idle()
-{
-    QEventLoop loop;
-    QTimer::singleShot(10, &loop, &QEventLoop::quit);
-    loop.exec();
-}
 
 // The answer as the window shows it, for a question already in the engine's bytes.
 QString ExpectedAnswer(const QByteArray& question, bool reference)
 {
-    const std::string answer = ostrevan::ComposeAnswer(ostrevan::FillDeclarationTable(),
+    return ShownAnswer(
         std::string_view(question.constData(), static_cast<std::size_t>(question.size())),
         reference);
-    QString shown = QString::fromLatin1(answer.data(), static_cast<qsizetype>(answer.size()));
-    return shown.replace(QLatin1String("\r\n"), QString(QChar::ParagraphSeparator));
 }
 
 } // namespace
 
-class TOstrevanTest : public QObject {
+class TOstrevanTest : public WindowFixture {
     Q_OBJECT
-
-    std::unique_ptr<TOstrevan> window;
-
-    template <typename T> T* Control(const char* name) const
-    {
-        T* control = window->findChild<T*>(QLatin1String(name));
-        Q_ASSERT(control != nullptr);
-        return control;
-    }
-    QPlainTextEdit* Question() const { return Control<QPlainTextEdit>("Question"); }
-    QPlainTextEdit* Answer() const { return Control<QPlainTextEdit>("Answer"); }
-    QPushButton* Consult() const { return Control<QPushButton>("Consult"); }
-    QPushButton* Clear() const { return Control<QPushButton>("Clear"); }
-    QCheckBox* Velmarch() const { return Control<QCheckBox>("Velmarch"); }
-    QString AnswerText() const { return Answer()->document()->toRawText(); }
 
     void Ask(const QString& question)
     {
@@ -68,13 +31,7 @@ class TOstrevanTest : public QObject {
     }
 
 private slots:
-    void init()
-    {
-        window = std::make_unique<TOstrevan>();
-        window->show();
-        QVERIFY(QTest::qWaitForWindowActive(window.get()));
-        Idle();
-    }
+    void init() { OpenWindow(); }
     void cleanup() { window.reset(); }
 
     void startsWithTheWelcomeAndNothingToConsult()
