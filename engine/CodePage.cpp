@@ -164,24 +164,30 @@ void QuestionEncoder::Finish(std::string& question)
     }
 }
 
-std::string QuestionFromUtf8(std::string_view text)
+namespace {
+
+// The whole of a text at once: one piece, then the end.
+template <typename Text>
+std::string Encoded(Text text, void (QuestionEncoder::*feed)(Text, std::string&))
 {
     std::string question;
     question.reserve(text.size());
     QuestionEncoder encoder;
-    encoder.FeedUtf8(text, question);
+    (encoder.*feed)(text, question);
     encoder.Finish(question);
     return question;
 }
 
+} // namespace
+
+std::string QuestionFromUtf8(std::string_view text)
+{
+    return Encoded(text, &QuestionEncoder::FeedUtf8);
+}
+
 std::string QuestionFromUtf16(std::u16string_view text)
 {
-    std::string question;
-    question.reserve(text.size());
-    QuestionEncoder encoder;
-    encoder.FeedUtf16(text, question);
-    encoder.Finish(question);
-    return question;
+    return Encoded(text, &QuestionEncoder::FeedUtf16);
 }
 
 } // namespace ostrevan
