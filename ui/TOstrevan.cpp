@@ -51,6 +51,8 @@ TOstrevan::TOstrevan(QWidget* parent)
     setMinimumSize(OuterSize);
     for (QAbstractButton* command : Commands())
         command->installEventFilter(this);
+    ui->Question->installEventFilter(this);
+    ui->Answer->installEventFilter(this);
     connect(ui->Consult, &QPushButton::clicked, this, &TOstrevan::ConsultClick);
     connect(ui->Clear, &QPushButton::clicked, this, &TOstrevan::ClearClick);
     // Outside the two fields, which keep their own undo, Ctrl+Z takes back the last change to
@@ -213,8 +215,33 @@ void TOstrevan::MoveFocusAmongCommands(int step)
     }
 }
 
+QAbstractButton* TOstrevan::AcceleratorFor(const QKeyEvent& key) const
+{
+    switch (key.key()) {
+    case Qt::Key_C:
+        return ui->Consult;
+    case Qt::Key_E:
+        return ui->Clear;
+    case Qt::Key_V:
+        return ui->Velmarch;
+    default:
+        return nullptr;
+    }
+}
+
 bool TOstrevan::eventFilter(QObject* watched, QEvent* event)
 {
+    if (event->type() == QEvent::KeyPress && (watched == ui->Question || watched == ui->Answer)) {
+        // A text field would type Alt with Shift and a letter; it is the capital accelerator.
+        const auto& key = *static_cast<QKeyEvent*>(event);
+        QAbstractButton* control = AcceleratorFor(key);
+        if (control != nullptr
+            && (key.modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier)) == Qt::AltModifier) {
+            Accelerate(*control);
+            return true;
+        }
+        return QWidget::eventFilter(watched, event);
+    }
     auto* control = qobject_cast<QAbstractButton*>(watched);
     if (control == nullptr)
         return QWidget::eventFilter(watched, event);
@@ -241,24 +268,15 @@ bool TOstrevan::eventFilter(QObject* watched, QEvent* event)
 }
 
 // Keys reach the window when no control has the focus, or when a button or the check box has
-// passed them on: there a letter acts like its accelerator.
+// passed them on: there a letter acts like its accelerator, with or without Alt and Shift.
 void TOstrevan::keyPressEvent(QKeyEvent* event)
 {
-    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
-    if (modifiers == Qt::NoModifier || modifiers == Qt::ShiftModifier) {
-        switch (event->key()) {
-        case Qt::Key_C:
-            Accelerate(*ui->Consult);
-            return;
-        case Qt::Key_E:
-            Accelerate(*ui->Clear);
-            return;
-        case Qt::Key_V:
-            Accelerate(*ui->Velmarch);
-            return;
-        default:
-            break;
-        }
+    const Qt::KeyboardModifiers modifiers
+        = event->modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier);
+    QAbstractButton* control = AcceleratorFor(*event);
+    if (control != nullptr && (modifiers == Qt::NoModifier || modifiers == Qt::AltModifier)) {
+        Accelerate(*control);
+        return;
     }
     QWidget::keyPressEvent(event);
 }

@@ -46,6 +46,8 @@ private:
     void ShowAnswer(std::string_view answer);
     // Consult, Erase and the check box, in the order the arrow keys step through them.
     std::array<QAbstractButton*, 3> Commands() const;
+    // The control whose accelerator is this key's letter, if any.
+    QAbstractButton* AcceleratorFor(const QKeyEvent& key) const;
     void Accelerate(QAbstractButton& control);
     void MoveFocusAmongCommands(int step);
     void FitOuterSizeToFrame();

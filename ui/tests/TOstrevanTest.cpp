@@ -356,6 +356,9 @@ private slots:
             << q << "Consult" << int(Qt::Key_E) << none << false << true << false << "Consult";
         QTest::newRow("V on the window")
             << q << "" << int(Qt::Key_V) << none << false << false << true << "Velmarch";
+        QTest::newRow("Alt+Shift+E in the question")
+            << q << "Question" << int(Qt::Key_E) << alt + shift << false << true << false
+            << "Question";
         QTest::newRow("C typed in the question")
             << q << "Question" << int(Qt::Key_C) << none << false << false << false << "Question";
     }
