@@ -149,11 +149,13 @@ void TOstrevan::moveEvent(QMoveEvent* event)
 }
 
 // Qt sizes the client area, but the window's fixed sizes are outer sizes. The frame is known only
-// once the window manager has framed the window; without one, as under a bare X server, there is
-// no frame and the client area is the whole window.
+// once the window manager has framed the window, after it was first shown: a frame shows up with
+// the first move, resize or activation after that, and then the window takes its outer size and
+// is centred again as a whole. Without a window manager, as on a bare X server, there is no frame
+// and the client area is the whole window.
 void TOstrevan::FitOuterSizeToFrame()
 {
-    if (fittedToFrame || windowHandle() == nullptr)
+    if (fittedToFrame || !shownBefore || windowHandle() == nullptr)
         return;
     const QMargins frame = windowHandle()->frameMargins();
     if (frame.isNull())
@@ -161,8 +163,24 @@ void TOstrevan::FitOuterSizeToFrame()
     fittedToFrame = true;
     const QSize client = OuterSize.shrunkBy(frame);
     setMinimumSize(client);
-    if (!isMaximized() && !isFullScreen())
-        resize(client);
+    if (isMaximized() || isFullScreen())
+        return;
+    resize(client);
+    Centre();
+}
+
+void TOstrevan::Centre()
+{
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    move(screen.x() + std::max(0, (screen.width() - OuterSize.width()) / 2),
+        screen.y() + std::max(0, (screen.height() - OuterSize.height()) / 2));
+}
+
+void TOstrevan::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange)
+        FitOuterSizeToFrame();
 }
 
 void TOstrevan::showEvent(QShowEvent* event)
@@ -174,9 +192,7 @@ void TOstrevan::showEvent(QShowEvent* event)
         return;
     shownBefore = true;
     // Centred once, on the first showing; after that the window stays where the user puts it.
-    const QRect screen = QGuiApplication::primaryScreen()->geometry();
-    move(screen.x() + std::max(0, (screen.width() - OuterSize.width()) / 2),
-        screen.y() + std::max(0, (screen.height() - OuterSize.height()) / 2));
+    Centre();
 }
 
 // Alt with C, E or V, or the letter alone where no text field would type it.

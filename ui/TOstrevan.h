@@ -29,6 +29,7 @@ public:
     static constexpr QSize OuterSize{ 325, 350 };
 
 protected:
+    void changeEvent(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
@@ -51,6 +52,7 @@ private:
     void Accelerate(QAbstractButton& control);
     void MoveFocusAmongCommands(int step);
     void FitOuterSizeToFrame();
+    void Centre();
 
     std::unique_ptr<Ui::TOstrevan> ui;
     ostrevan::DeclarationTable Declarations{};
