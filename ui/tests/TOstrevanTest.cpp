@@ -116,6 +116,32 @@ private slots:
         }
     }
 
+    // The strips between the border and the text are the field's own colour, and a selection
+    // shows only while its field has the focus.
+    void paintsMarginsAndHidesAnInactiveSelection()
+    {
+        Ask(QStringLiteral("WWWWWWWWWWWWWWWWWWWW"));
+        Question()->setFocus();
+        Question()->selectAll();
+        const QColor base = Question()->palette().color(QPalette::Active, QPalette::Base);
+        const QColor highlight = Question()->palette().color(QPalette::Active, QPalette::Highlight);
+        const auto highlighted = [&](const QImage& image) {
+            for (int y = 0; y < image.height(); ++y)
+                for (int x = 0; x < image.width(); ++x)
+                    if (image.pixelColor(x, y) == highlight)
+                        return true;
+            return false;
+        };
+        QVERIFY(highlighted(Question()->viewport()->grab().toImage()));
+
+        Answer()->setFocus();
+        const QImage field = Question()->grab().toImage();
+        QVERIFY(!highlighted(field));
+        const int border = Question()->frameWidth();
+        QCOMPARE(field.pixelColor(border + 1, border + 2), base); // left strip
+        QCOMPARE(field.pixelColor(border + 40, border + 1), base); // top strip
+    }
+
     void keepsTheLayoutThroughMaximiseAndRestore()
     {
         window->showMaximized();
