@@ -108,6 +108,36 @@ int ParseArguments(const std::vector<std::string>& arguments, Options& options)
     return 0;
 }
 
+// Unicode text that arrives in pieces, turned into question bytes and digested piece by piece, so
+// that a question of any length takes the same memory.
+class TextDigester {
+public:
+    void FeedUtf8(std::string_view text)
+    {
+        question_.clear();
+        encoder_.FeedUtf8(text, question_);
+        digester_.Feed(question_);
+    }
+    void FeedUtf16(std::u16string_view text)
+    {
+        question_.clear();
+        encoder_.FeedUtf16(text, question_);
+        digester_.Feed(question_);
+    }
+    QuestionDigest Finish()
+    {
+        question_.clear();
+        encoder_.Finish(question_);
+        digester_.Feed(question_);
+        return digester_.Digest();
+    }
+
+private:
+    QuestionEncoder encoder_;
+    QuestionDigester digester_;
+    std::string question_; // the bytes of the latest piece
+};
+
 bool StandardInputIsTerminal()
 {
 #ifdef _WIN32
@@ -142,9 +172,7 @@ std::vector<std::string> Utf8Arguments()
 // lets Ctrl+Z through as a character; so typed questions are read as UTF-16, up to a Ctrl+Z.
 bool DigestConsoleInput(HANDLE console, QuestionDigest& digest)
 {
-    QuestionDigester digester;
-    QuestionEncoder encoder;
-    std::string question;
+    TextDigester text;
     std::array<char16_t, 4096> block;
     for (bool ended = false; !ended;) {
         DWORD got = 0;
@@ -158,14 +186,9 @@ bool DigestConsoleInput(HANDLE console, QuestionDigest& digest)
             ended = true;
         }
         ended = ended || got == 0;
-        question.clear();
-        encoder.FeedUtf16(chunk, question);
-        digester.Feed(question);
+        text.FeedUtf16(chunk);
     }
-    question.clear();
-    encoder.Finish(question);
-    digester.Feed(question);
-    digest = digester.Digest();
+    digest = text.Finish();
     return true;
 }
 #endif
@@ -179,29 +202,22 @@ bool DigestStandardInput(bool raw, QuestionDigest& digest)
     if (!raw && GetConsoleMode(input, &consoleMode))
         return DigestConsoleInput(input, digest);
 #endif
-    QuestionDigester digester;
-    QuestionEncoder encoder;
-    std::string question;
+    QuestionDigester bytes;
+    TextDigester text;
     std::array<char, std::size_t{ 64 } * 1024> block;
     for (;;) {
         const std::size_t got = std::fread(block.data(), 1, block.size(), stdin);
         const std::string_view chunk(block.data(), got);
-        if (raw) {
-            digester.Feed(chunk);
-        } else {
-            question.clear();
-            encoder.FeedUtf8(chunk, question);
-            digester.Feed(question);
-        }
+        if (raw)
+            bytes.Feed(chunk);
+        else
+            text.FeedUtf8(chunk);
         if (got < block.size())
             break;
     }
     if (std::ferror(stdin))
         return false;
-    question.clear();
-    encoder.Finish(question);
-    digester.Feed(question);
-    digest = digester.Digest();
+    digest = raw ? bytes.Digest() : text.Finish();
     return true;
 }
 
