@@ -2,9 +2,9 @@
 // standard input, turns it into the same bytes the window would digest, and prints the answer.
 
 #include "Answer.h"
-#include "CodePage.h"
 #include "DeclarationTable.h"
 #include "QuestionDigest.h"
+#include "TextConsultation.h"
 
 #include <algorithm>
 #include <array>
@@ -108,36 +108,6 @@ int ParseArguments(const std::vector<std::string>& arguments, Options& options)
     return 0;
 }
 
-// Unicode text that arrives in pieces, turned into question bytes and digested piece by piece, so
-// that a question of any length takes the same memory.
-class TextDigester {
-public:
-    void FeedUtf8(std::string_view text)
-    {
-        question_.clear();
-        encoder_.FeedUtf8(text, question_);
-        digester_.Feed(question_);
-    }
-    void FeedUtf16(std::u16string_view text)
-    {
-        question_.clear();
-        encoder_.FeedUtf16(text, question_);
-        digester_.Feed(question_);
-    }
-    QuestionDigest Finish()
-    {
-        question_.clear();
-        encoder_.Finish(question_);
-        digester_.Feed(question_);
-        return digester_.Digest();
-    }
-
-private:
-    QuestionEncoder encoder_;
-    QuestionDigester digester_;
-    std::string question_; // the bytes of the latest piece
-};
-
 bool StandardInputIsTerminal()
 {
 #ifdef _WIN32
@@ -172,7 +142,7 @@ std::vector<std::string> Utf8Arguments()
 // lets Ctrl+Z through as a character; so typed questions are read as UTF-16, up to a Ctrl+Z.
 bool DigestConsoleInput(HANDLE console, QuestionDigest& digest)
 {
-    TextDigester text;
+    TextConsultation text;
     std::array<char16_t, 4096> block;
     for (bool ended = false; !ended;) {
         DWORD got = 0;
@@ -203,7 +173,7 @@ bool DigestStandardInput(bool raw, QuestionDigest& digest)
         return DigestConsoleInput(input, digest);
 #endif
     QuestionDigester bytes;
-    TextDigester text;
+    TextConsultation text;
     std::array<char, std::size_t{ 64 } * 1024> block;
     for (;;) {
         const std::size_t got = std::fread(block.data(), 1, block.size(), stdin);
@@ -282,7 +252,9 @@ int main(int argc, char** argv)
     case Action::Consult: {
         QuestionDigest digest;
         if (options.hasWords) {
-            digest = DigestQuestion(QuestionFromUtf8(options.words));
+            TextConsultation text;
+            text.FeedUtf8(options.words);
+            digest = text.Finish();
         } else {
             if (StandardInputIsTerminal()) {
                 std::fputs("ostrevan-consult: reading your question from standard input; "

@@ -1,8 +1,10 @@
 #include "TOstrevan.h"
 
-#include "Answer.h"
-#include "CodePage.h"
+#include "Keyboard.h"
+#include "TextConsultation.h"
 #include "TextField.h"
+#include "WindowLayout.h"
+#include "WindowTexts.h"
 #include "ui_ostrevan.h"
 
 #include <QAbstractEventDispatcher>
@@ -19,12 +21,6 @@
 #include <string>
 
 namespace {
-
-constexpr std::string_view Welcome = "You face an Insurmountable Opportunity.\r\n"
-                                     "Type your story problem in the window above and then click "
-                                     "Consult.\r\n"
-                                     "Phrase your difficulty with precision, for the answer is "
-                                     "contained in the question.";
 
 // A field's text as its document holds it: one paragraph separator between lines.
 QString DocumentText(std::string_view text)
@@ -49,8 +45,8 @@ TOstrevan::TOstrevan(QWidget* parent)
     setFont(font);
     resize(OuterSize);
     setMinimumSize(OuterSize);
-    for (QAbstractButton* command : Commands())
-        command->installEventFilter(this);
+    for (const ostrevan::window::Command command : ostrevan::window::Commands)
+        Control(command).installEventFilter(this);
     ui->Question->installEventFilter(this);
     ui->Answer->installEventFilter(this);
     connect(ui->Consult, &QPushButton::clicked, this, &TOstrevan::ConsultClick);
@@ -69,7 +65,7 @@ void TOstrevan::FormCreate()
 {
     connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, this,
         &TOstrevan::UpdateCommandButtons);
-    ShowAnswer(Welcome);
+    ShowAnswer(ostrevan::window::Welcome);
     Declarations = ostrevan::FillDeclarationTable();
 }
 
@@ -94,9 +90,9 @@ void TOstrevan::ConsultClick()
     // The raw text, because toPlainText() would turn a non-breaking space (byte 160) into a space
     // (byte 32) and change the answer.
     const QString text = ui->Question->document()->toRawText();
-    const std::string question = ostrevan::QuestionFromUtf16(
-        { reinterpret_cast<const char16_t*>(text.utf16()), static_cast<std::size_t>(text.size()) });
-    ShowAnswer(ostrevan::ComposeAnswer(Declarations, question, ui->Velmarch->isChecked()));
+    ShowAnswer(ostrevan::ConsultUtf16(Declarations,
+        { reinterpret_cast<const char16_t*>(text.utf16()), static_cast<std::size_t>(text.size()) },
+        ui->Velmarch->isChecked()));
 }
 
 void TOstrevan::ClearClick()
@@ -121,16 +117,16 @@ void TOstrevan::FormResize()
     ApplyTextMargins(*ui->Answer);
 }
 
-// Lays a field's text out in the rectangle (v div 2, 5, W - v - 20, H - 5) of its client area,
-// the area inside the border and left of the scroll bar, where v is the scroll bar's width and
-// W x H the field's outer size. With v = 16 and a 2-pixel border that leaves 8 pixels on the
-// left, 5 above, 16 before the scroll bar and 1 below.
+// Lays a field's text out in its client area, the area inside the border and left of the scroll
+// bar, by the rule every window shares; v is the width of the style's scroll bar.
 void TOstrevan::ApplyTextMargins(TextField& field)
 {
     if (!field.testAttribute(Qt::WA_WState_Created))
         return;
     const int v = field.style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, &field);
-    field.SetFormattingRect(v / 2, 5, field.width() - (v + 20), field.height() - 5);
+    const ostrevan::window::TextRect rect
+        = ostrevan::window::FormattingRect({ field.width(), field.height() }, v);
+    field.SetFormattingRect(rect.left, rect.top, rect.right, rect.bottom);
     field.update();
     field.viewport()->update();
 }
@@ -172,8 +168,9 @@ void TOstrevan::FitOuterSizeToFrame()
 void TOstrevan::Centre()
 {
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
-    move(screen.x() + std::max(0, (screen.width() - OuterSize.width()) / 2),
-        screen.y() + std::max(0, (screen.height() - OuterSize.height()) / 2));
+    const ostrevan::window::Point at
+        = ostrevan::window::CentredPosition({ screen.width(), screen.height() });
+    move(screen.x() + at.x, screen.y() + at.y);
 }
 
 void TOstrevan::changeEvent(QEvent* event)
@@ -207,42 +204,49 @@ void TOstrevan::Accelerate(QAbstractButton& control)
     }
 }
 
+QAbstractButton& TOstrevan::Control(ostrevan::window::Command command) const
+{
+    switch (command) {
+    case ostrevan::window::Command::Consult:
+        return *ui->Consult;
+    case ostrevan::window::Command::Clear:
+        return *ui->Clear;
+    case ostrevan::window::Command::Velmarch:
+        break;
+    }
+    return *ui->Velmarch;
+}
+
 // The arrow keys step through Consult, Erase and the check box, wrapping at either end and
 // skipping disabled buttons.
-std::array<QAbstractButton*, 3> TOstrevan::Commands() const
-{
-    return { ui->Consult, ui->Clear, ui->Velmarch };
-}
-
 void TOstrevan::MoveFocusAmongCommands(int step)
 {
-    const std::array<QAbstractButton*, 3> commands = Commands();
-    const auto current = std::find(commands.begin(), commands.end(), focusWidget());
-    if (current == commands.end())
+    using ostrevan::window::Commands;
+    const auto current = std::find_if(Commands.begin(), Commands.end(),
+        [this](ostrevan::window::Command command) { return &Control(command) == focusWidget(); });
+    if (current == Commands.end())
         return;
-    auto index = static_cast<int>(current - commands.begin());
-    for (std::size_t tried = 1; tried < commands.size(); ++tried) {
-        index = (index + step + static_cast<int>(commands.size()))
-            % static_cast<int>(commands.size());
-        if (commands[index]->isEnabled()) {
-            commands[index]->setFocus(Qt::TabFocusReason);
-            return;
-        }
-    }
+    std::array<bool, Commands.size()> enabled{};
+    for (std::size_t i = 0; i < Commands.size(); ++i)
+        enabled[i] = Control(Commands[i]).isEnabled();
+    if (const auto next = ostrevan::window::StepAmongCommands(*current, step, enabled))
+        Control(*next).setFocus(Qt::TabFocusReason);
 }
 
-QAbstractButton* TOstrevan::AcceleratorFor(const QKeyEvent& key) const
+QAbstractButton* TOstrevan::AcceleratorFor(
+    const QKeyEvent& key, ostrevan::window::Focus focus) const
 {
-    switch (key.key()) {
-    case Qt::Key_C:
-        return ui->Consult;
-    case Qt::Key_E:
-        return ui->Clear;
-    case Qt::Key_V:
-        return ui->Velmarch;
-    default:
-        return nullptr;
-    }
+    // The key's letter whatever the keyboard layout types for it with Alt held.
+    char32_t letter = 0;
+    if (key.key() >= Qt::Key_A && key.key() <= Qt::Key_Z)
+        letter = static_cast<char32_t>(key.key());
+    const Qt::KeyboardModifiers held = key.modifiers();
+    const auto command = ostrevan::window::AcceleratorFor(letter,
+        { .alt = held.testFlag(Qt::AltModifier),
+            .control = held.testFlag(Qt::ControlModifier),
+            .meta = held.testFlag(Qt::MetaModifier) },
+        focus);
+    return command ? &Control(*command) : nullptr;
 }
 
 bool TOstrevan::eventFilter(QObject* watched, QEvent* event)
@@ -250,9 +254,7 @@ bool TOstrevan::eventFilter(QObject* watched, QEvent* event)
     if (event->type() == QEvent::KeyPress && (watched == ui->Question || watched == ui->Answer)) {
         // A text field would type Alt with Shift and a letter; it is the capital accelerator.
         const auto& key = *static_cast<QKeyEvent*>(event);
-        QAbstractButton* control = AcceleratorFor(key);
-        if (control != nullptr
-            && (key.modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier)) == Qt::AltModifier) {
+        if (QAbstractButton* control = AcceleratorFor(key, ostrevan::window::Focus::TextField)) {
             Accelerate(*control);
             return true;
         }
@@ -287,10 +289,7 @@ bool TOstrevan::eventFilter(QObject* watched, QEvent* event)
 // passed them on: there a letter acts like its accelerator, with or without Alt and Shift.
 void TOstrevan::keyPressEvent(QKeyEvent* event)
 {
-    const Qt::KeyboardModifiers modifiers
-        = event->modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier);
-    QAbstractButton* control = AcceleratorFor(*event);
-    if (control != nullptr && (modifiers == Qt::NoModifier || modifiers == Qt::AltModifier)) {
+    if (QAbstractButton* control = AcceleratorFor(*event, ostrevan::window::Focus::Nothing)) {
         Accelerate(*control);
         return;
     }

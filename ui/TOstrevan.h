@@ -5,6 +5,8 @@
 // its controls to the engine; the engine decides every answer.
 
 #include "DeclarationTable.h"
+#include "Keyboard.h"
+#include "WindowLayout.h"
 
 #include <QWidget>
 
@@ -26,7 +28,8 @@ public:
     ~TOstrevan() override;
 
     // The window's outer size when created, and the smallest the user may drag it to.
-    static constexpr QSize OuterSize{ 325, 350 };
+    static constexpr QSize OuterSize{ ostrevan::window::OuterSize.width,
+        ostrevan::window::OuterSize.height };
 
 protected:
     void changeEvent(QEvent* event) override;
@@ -45,10 +48,9 @@ private:
 
     static void ApplyTextMargins(TextField& field);
     void ShowAnswer(std::string_view answer);
-    // Consult, Erase and the check box, in the order the arrow keys step through them.
-    std::array<QAbstractButton*, 3> Commands() const;
-    // The control whose accelerator is this key's letter, if any.
-    QAbstractButton* AcceleratorFor(const QKeyEvent& key) const;
+    QAbstractButton& Control(ostrevan::window::Command command) const;
+    // The control a key press acts on as an accelerator, if any, with the focus where it is.
+    QAbstractButton* AcceleratorFor(const QKeyEvent& key, ostrevan::window::Focus focus) const;
     void Accelerate(QAbstractButton& control);
     void MoveFocusAmongCommands(int step);
     void FitOuterSizeToFrame();

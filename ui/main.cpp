@@ -4,10 +4,14 @@
 #include <QApplication>
 #include <QIcon>
 
+#include <string>
+
 int main(int argc, char* argv[])
 {
     QApplication application(argc, argv);
-    QApplication::setApplicationName(TaskBarName(QApplication::applicationFilePath()));
+    const std::u16string name
+        = ostrevan::window::TaskBarName(QApplication::applicationFilePath().toStdU16String());
+    QApplication::setApplicationName(QString::fromStdU16String(name));
     // The installed desktop entry and icon are named by this app id, so that the desktop can match
     // the window to its menu entry.
     const QString appId = QStringLiteral("io.github.ostrevan.Ostrevan");

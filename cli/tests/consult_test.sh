@@ -2,22 +2,10 @@
 # Runs ostrevan-consult as a user or a script would and checks what it prints and how it exits.
 # Usage: consult_test.sh PATH/TO/ostrevan-consult
 set -u
+source "$(dirname "$0")/../../scripts/lib.sh"
 consult=$1
 work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-passed=0
-failed=0
-
-check() { # NAME CONDITION...
-    local name=$1
-    shift
-    if "$@"; then
-        passed=$((passed + 1))
-    else
-        failed=$((failed + 1))
-        echo "FAILED: $name"
-    fi
-}
+on_exit "rm -rf '$work'"
 
 same_file() { cmp -s "$1" "$2" || { echo "--- $1"; od -c "$1" | head -20; echo "--- $2"; od -c "$2" | head -20; false; }; }
 
@@ -168,5 +156,4 @@ else
     echo "SKIPPED: the terminal prompt (no 'script' command, or no terminal it can open)"
 fi
 
-echo "$passed passed, $failed failed"
-[ "$failed" -eq 0 ]
+finish

@@ -3,7 +3,7 @@
 // subsequence, and every line break of any kind exactly one CR LF. The decoders here are written
 // the plain way, over the whole text at once, to check the engine's, which take text in pieces.
 
-#include "CodePage.h"
+#include "QuestionEncoder.h"
 #include "FuzzCheck.h"
 
 #include <cstddef>

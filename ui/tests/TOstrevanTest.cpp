@@ -1,4 +1,3 @@
-#include "TaskBarName.h"
 #include "WindowFixture.h"
 
 #include <QAccessible>
@@ -478,25 +477,6 @@ private slots:
         QCOMPARE(accessible->text(QAccessible::Description), description);
     }
 
-    void namesTheProgramAfterItsFile_data()
-    {
-        QTest::addColumn<QString>("path");
-        QTest::addColumn<QString>("name");
-        QTest::newRow("installed") << "/usr/bin/ostrevan"
-                                   << "Ostrevan";
-        QTest::newRow("Windows") << "C:\\Program Files\\OSTREVAN.EXE"
-                                 << "Ostrevan";
-        QTest::newRow("first dot") << "build/bin/my.oracle.exe"
-                                   << "My";
-        QTest::newRow("no extension") << "OsTrEvAn"
-                                      << "Ostrevan";
-    }
-    void namesTheProgramAfterItsFile()
-    {
-        QFETCH(QString, path);
-        QFETCH(QString, name);
-        QCOMPARE(TaskBarName(path), name);
-    }
 };
 
 QTEST_MAIN(TOstrevanTest)

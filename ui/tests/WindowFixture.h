@@ -4,7 +4,7 @@
 // names in the form, the idle pass, and the engine's answer as the answer field shows it.
 
 #include "Answer.h"
-#include "CodePage.h"
+#include "TextConsultation.h"
 #include "DeclarationTable.h"
 #include "TOstrevan.h"
 

@@ -1,4 +1,4 @@
-#include "CodePage.h"
+#include "QuestionEncoder.h"
 
 #include <array>
 
