@@ -4,6 +4,7 @@
 // fixed pattern, bytes crowded around the letters, and English-like prose. Each is the same for the
 // same arguments on every run and every machine, so a failure can always be reproduced.
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -17,8 +18,8 @@ inline std::string RandomBytes(std::size_t size, std::uint64_t seed)
 {
     std::mt19937_64 random(seed);
     std::string text(size, '\0');
-    for (char& byte : text)
-        byte = static_cast<char>(random() & 0xFF);
+    std::generate(
+        text.begin(), text.end(), [&random] { return static_cast<char>(random() & 0xFF); });
     return text;
 }
 
@@ -37,8 +38,8 @@ inline std::string AroundTheLetters(std::size_t size, std::uint64_t seed)
 {
     std::mt19937_64 random(seed);
     std::string text(size, '\0');
-    for (char& byte : text)
-        byte = static_cast<char>(0x40 + (random() % 0x3C) + (random() % 2) * 0x80);
+    std::generate(text.begin(), text.end(),
+        [&random] { return static_cast<char>(0x40 + (random() % 0x3C) + (random() % 2) * 0x80); });
     return text;
 }
 

@@ -137,6 +137,7 @@ std::vector<AgreementCase> AgreementCases()
     // 0xFF makes each block add the most it can.
     for (unsigned c = 0; c < 256; ++c) {
         for (const std::size_t length : { 1u, 15u, 16u, 17u, 31u, 32u, 33u, 64u, 255u, 4111u }) {
+            // cppcheck-suppress useStlAlgorithm ; two nested ranges read best as two loops
             cases.push_back({ "byte " + std::to_string(c) + " times " + std::to_string(length),
                 std::string(length, static_cast<char>(c)), Split::Whole });
         }
@@ -185,8 +186,8 @@ TEST(QuestionDigester, AgreesWithTheDefinition)
                 std::vector<std::size_t> pieces{ size };
                 if (!fixed) {
                     pieces.resize(4096);
-                    for (std::size_t& piece : pieces)
-                        piece = random() % (size + 1);
+                    std::generate(pieces.begin(), pieces.end(),
+                        [&random, size] { return random() % (size + 1); });
                 }
                 EXPECT_EQ(DigestInPieces(text, pieces), expected)
                     << c.name << (fixed ? ", pieces of " : ", pieces up to ") << size;
