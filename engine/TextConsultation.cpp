@@ -2,6 +2,17 @@
 
 namespace ostrevan {
 
+namespace {
+
+constexpr std::string_view CrLf = "\r\n";
+
+} // namespace
+
+TextConsultation::TextConsultation(FinalLineBreak finalLineBreak)
+    : finalLineBreak_(finalLineBreak)
+{
+}
+
 void TextConsultation::FeedUtf8(std::string_view text)
 {
     // A slice at a time, so that a whole chapter handed over at once never needs a second copy.
@@ -9,7 +20,7 @@ void TextConsultation::FeedUtf8(std::string_view text)
     for (std::size_t at = 0; at < text.size(); at += Slice) {
         bytes_.clear();
         encoder_.FeedUtf8(text.substr(at, Slice), bytes_);
-        digester_.Feed(bytes_);
+        DigestLatestPiece();
     }
 }
 
@@ -20,15 +31,34 @@ void TextConsultation::FeedUtf16(std::u16string_view text)
     for (std::size_t at = 0; at < text.size(); at += Slice) {
         bytes_.clear();
         encoder_.FeedUtf16(text.substr(at, Slice), bytes_);
-        digester_.Feed(bytes_);
+        DigestLatestPiece();
     }
+}
+
+void TextConsultation::DigestLatestPiece()
+{
+    // The encoder writes CR and LF only as the CR LF of a line break, and writes it as soon as the
+    // break begins (an LF that completes a CR LF adds nothing), so a question that ends with a
+    // line break ends with CR LF, and holding those two bytes back is enough.
+    if (bytes_.empty())
+        return;
+    if (heldLineBreak_) {
+        digester_.Feed(CrLf);
+        heldLineBreak_ = false;
+    }
+    std::string_view piece = bytes_;
+    if (finalLineBreak_ == FinalLineBreak::Drop && piece.ends_with(CrLf)) {
+        piece.remove_suffix(CrLf.size());
+        heldLineBreak_ = true;
+    }
+    digester_.Feed(piece);
 }
 
 QuestionDigest TextConsultation::Finish()
 {
     bytes_.clear();
     encoder_.Finish(bytes_);
-    digester_.Feed(bytes_);
+    DigestLatestPiece();
     return digester_.Digest();
 }
 
