@@ -41,7 +41,11 @@ prompts. The same question always gets the same answer.
 
 The question is the QUESTION words joined by single spaces or, without them,
 all of standard input, read as UTF-8 and answered in Windows-1252, as the
-Ostrevan window does.
+Ostrevan window does. Each line break counts as CR LF, except one at the very
+end of standard input (LF, CR LF or a lone CR), such as the Enter that ends a
+typed line or the newline that ends a text file: it only ends the question.
+So "echo Hello world | ostrevan-consult" answers as "ostrevan-consult Hello
+world" does; end a question with two line breaks to keep one, or use --raw.
 
   -r, --reference  add a reference to Velmarch`s DICTIONARY OF PHILOSOPHY
       --raw        standard input holds the question's exact bytes, and the
@@ -140,10 +144,12 @@ std::vector<std::string> Utf8Arguments()
 }
 
 // A console gives typed text to byte reads in its own code page, seldom UTF-8, and in binary mode
-// lets Ctrl+Z through as a character; so typed questions are read as UTF-16, up to a Ctrl+Z.
+// lets Ctrl+Z through as a character; so typed questions are read as UTF-16, up to a Ctrl+Z. The
+// Enter before the Ctrl+Z line arrives as CR LF and, as at the end of any standard input, only
+// ends the question.
 bool DigestConsoleInput(HANDLE console, QuestionDigest& digest)
 {
-    TextConsultation text;
+    TextConsultation text(FinalLineBreak::Drop);
     std::array<char16_t, 4096> block;
     for (bool ended = false; !ended;) {
         DWORD got = 0;
@@ -164,7 +170,8 @@ bool DigestConsoleInput(HANDLE console, QuestionDigest& digest)
 }
 #endif
 
-// Digests standard input a block at a time, so a question of any size takes the same memory.
+// Digests standard input a block at a time, so a question of any size takes the same memory. As
+// text, its final line break only ends the question, the way a terminal or a text file ends it.
 bool DigestStandardInput(bool raw, QuestionDigest& digest)
 {
 #ifdef _WIN32
@@ -174,7 +181,7 @@ bool DigestStandardInput(bool raw, QuestionDigest& digest)
         return DigestConsoleInput(input, digest);
 #endif
     QuestionDigester bytes;
-    TextConsultation text;
+    TextConsultation text(FinalLineBreak::Drop);
     std::array<char, std::size_t{ 64 } * 1024> block;
     for (;;) {
         const std::size_t got = std::fread(block.data(), 1, block.size(), stdin);

@@ -4,7 +4,7 @@
 
 set(CPACK_PACKAGE_NAME ostrevan)
 set(CPACK_PACKAGE_VENDOR "The Ostrevan developers")
-set(CPACK_PACKAGE_CONTACT "The Ostrevan developers <ostrevan@users.noreply.github.com>")
+set(CPACK_PACKAGE_CONTACT "${OSTREVAN_CONTACT}")
 set(CPACK_PACKAGE_HOMEPAGE_URL https://github.com/ostrevan/ostrevan)
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "oracle for writers who are stuck")
 # Lines of the description as the package shows them, each under 80 characters.
@@ -15,6 +15,8 @@ string(JOIN "\n" CPACK_PACKAGE_DESCRIPTION
     "ostrevan-consult gives the same answers in a terminal.")
 set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
 set(CPACK_STRIP_FILES ON)
+set(CPACK_OSTREVAN_STRIP ${CMAKE_STRIP})
+set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/StripComments.cmake)
 set(CPACK_GENERATOR DEB)
 
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)

@@ -16,8 +16,20 @@
 
 namespace ostrevan {
 
+// What becomes of a line break at the very end of the text.
+enum class FinalLineBreak {
+    // It is part of the question, as a line break typed at the end of the window's field is.
+    Keep,
+    // One line break at the very end (of any kind: CR LF, LF, a lone CR, U+2028 or U+2029) only
+    // ends the text, as Enter does at a terminal and the newline at the end of a text file; the
+    // line breaks before it stay, so a text that ends with two keeps one.
+    Drop,
+};
+
 class TextConsultation {
 public:
+    explicit TextConsultation(FinalLineBreak finalLineBreak = FinalLineBreak::Keep);
+
     void FeedUtf8(std::string_view text);
     void FeedUtf16(std::u16string_view text);
 
@@ -28,12 +40,17 @@ private:
     template <typename Text>
     void FeedSlices(Text text, void (QuestionEncoder::*encode)(Text, std::string&));
 
+    void DigestLatestPiece();
+
+    FinalLineBreak finalLineBreak_;
     QuestionEncoder encoder_;
     QuestionDigester digester_;
     std::string bytes_; // the question bytes of the latest piece
+    // The CR LF that ended the question bytes so far, digested only once more bytes follow it.
+    bool heldLineBreak_ = false;
 };
 
-// The answer to a whole text at once.
+// The answer to a whole text at once, its final line break kept.
 std::string ConsultUtf8(const DeclarationTable& table, std::string_view text, bool reference);
 std::string ConsultUtf16(const DeclarationTable& table, std::u16string_view text, bool reference);
 

@@ -41,12 +41,54 @@ agree() { # NAME RAW-BYTES TEXT-ON-STDIN [ARGUMENTS...]
 check "words joined by single spaces" agree words 'Hello world' 'Hello world' Hello world
 check "LF becomes CR LF" agree lf 'line one\r\nline two' 'line one\nline two' "$(printf 'line one\nline two')"
 check "CR LF stays CR LF" agree crlf 'line one\r\nline two' 'line one\r\nline two'
-check "a lone CR becomes CR LF" agree cr 'a\r\nb\r\n' 'a\rb\r'
+check "a lone CR becomes CR LF" agree cr 'a\r\nb\r\nc' 'a\rb\rc'
 check "UTF-8 becomes Windows-1252" agree latin '\xe9t\xe9 \x80\xa0' '\xc3\xa9t\xc3\xa9 \xe2\x82\xac\xc2\xa0' "$(printf 'été €\xc2\xa0')"
 check "characters outside the code page become ?" agree outside '?x?' '\xe4\xb8\xadx\xf0\x9f\x98\x80'
 check "invalid UTF-8 becomes ?" agree invalid '?a??' '\x80a\xc0\xaf'
 check "NUL bytes are characters" agree nul 'a\0b' 'a\0b'
 check "an option after -- is a word" agree dashdash '-r' '-r' -- -r
+
+# On standard input, one line break at the very end (LF, CR LF or a lone CR, as Enter at a
+# terminal and the newline of echo or of a text file leave it) only ends the question; line
+# breaks before it stay CR LF, so two keep one.
+echo "final line break on standard input:"
+printf '  %-16s %-24s %-22s %s\n' case "standard input" "is the question" result
+final_break() { # NAME STDIN-BYTES QUESTION-BYTES
+    local result=ok
+    agree "$1" "$3" "$2" >"$work/agree.log" || result=FAILED
+    printf '  %-16s %-24s %-22s %s\n' "$1" "'$2'" "'$3'" "$result"
+    [ "$result" = ok ] || cat "$work/agree.log"
+    check "final line break: $1" equal "$result" ok
+}
+final_break "LF" 'Hello world\n' 'Hello world'
+final_break "CR LF" 'Hello world\r\n' 'Hello world'
+final_break "lone CR" 'Hello world\r' 'Hello world'
+final_break "two LF" 'Hello world\n\n' 'Hello world\r\n'
+final_break "two CR LF" 'Hello world\r\n\r\n' 'Hello world\r\n'
+final_break "LF then CR" 'Hello world\n\r' 'Hello world\r\n'
+final_break "none" 'Hello world' 'Hello world'
+final_break "empty input" '' ''
+final_break "a lone LF" '\n' ''
+final_break "a lone CR LF" '\r\n' ''
+final_break "two lines" 'line one\nline two\n' 'line one\r\nline two'
+final_break "a space after" 'Hello world\n ' 'Hello world\r\n '
+# The command reads 64 KiB at a time and holds back only a final line break between reads.
+line=$(head -c 65535 /dev/zero | tr '\0' a)
+check "a CR LF split between two reads" agree split "$line" "$line\r\n"
+check "a lone CR that ends a read, more after it" agree cr-read "$line\r\nb" "$line\rb"
+check "a CR LF that ends the first read exactly" agree fills-read "${line%a}" "${line%a}\r\n"
+check "a line break alone in the second read" agree second-read "${line}a" "${line}a\n"
+# What a newcomer tries first: echo, the same text without a newline, and the words agree.
+echo Hello world | "$consult" >"$work/echo"
+printf 'Hello world' | "$consult" >"$work/printf"
+"$consult" Hello world >"$work/args"
+check "echo Hello world answers as the words Hello world" same_file "$work/echo" "$work/args"
+check "Hello world without a newline answers as the words" same_file "$work/printf" "$work/args"
+check "Hello world: first declaration" equal "$(sed -n 3p "$work/args")" "1) What are they pretending not to notice?"
+# --raw keeps every byte, the final line break too.
+printf 'Hello world\r\n' | "$consult" --raw >"$work/raw-break"
+printf 'Hello world' | "$consult" --raw >"$work/raw-none"
+check "--raw keeps a final CR LF" eval '! cmp -s "$work/raw-break" "$work/raw-none"'
 
 grep -q 'page 148, column 1, starting at about line 18\.$' < <("$consult" -r Hello world)
 check "reference for Hello world" test $? -eq 0
@@ -150,8 +192,8 @@ if command -v script >/dev/null && script -qec true /dev/null </dev/null >/dev/n
     printf 'Hello\n\004' | timeout 20 script -qec "'$consult' 2>'$work/err'" /dev/null | tr -d '\r' >"$work/out"
     check "a terminal is told how to end the question" \
         grep -qx 'ostrevan-consult: reading your question from standard input; end it with Ctrl+D\.' "$work/err"
-    printf 'Hello\n' | "$consult" >"$work/expected"
-    check "the typed question is answered" same_file <(tail -n +2 "$work/out") "$work/expected"
+    "$consult" Hello >"$work/expected"
+    check "the typed question, ended by Enter, is answered as the word" same_file <(tail -n +2 "$work/out") "$work/expected"
 else
     echo "SKIPPED: the terminal prompt (no 'script' command, or no terminal it can open)"
 fi

@@ -2,7 +2,7 @@
 // right ones: each character its Windows-1252 byte or '?', one '?' for each maximal ill-formed
 // subsequence, and every line break of any kind exactly one CR LF. The decoders here are written
 // the plain way, over the whole text at once, to check the engine's, which take text in pieces;
-// the text consultation every front end uses must digest exactly those question bytes.
+// the streaming consultation must digest the same question, less its final line break if asked.
 
 #include "FuzzCheck.h"
 #include "QuestionDigest.h"
@@ -127,6 +127,31 @@ bool OnlyCrLfBreaks(std::string_view question)
     return true;
 }
 
+// What a consultation that drops one final line break digests: the question without its last
+// CR LF, if it has one.
+std::string_view WithoutFinalLineBreak(std::string_view question)
+{
+    if (question.ends_with("\r\n"))
+        question.remove_suffix(2);
+    return question;
+}
+
+// The streaming consultation, fed in two pieces, digests the whole text's question, with or
+// without its final line break as asked.
+template <typename Text, typename Feed>
+void CheckConsultation(Text text, std::size_t cut, std::string_view question, Feed feed)
+{
+    for (const FinalLineBreak finalLineBreak : { FinalLineBreak::Keep, FinalLineBreak::Drop }) {
+        TextConsultation consultation(finalLineBreak);
+        (consultation.*feed)(text.substr(0, cut));
+        (consultation.*feed)(text.substr(cut));
+        FUZZ_CHECK(consultation.Finish()
+            == DigestQuestion(finalLineBreak == FinalLineBreak::Drop
+                    ? WithoutFinalLineBreak(question)
+                    : question));
+    }
+}
+
 void CheckUtf8(std::string_view text, std::size_t cut)
 {
     const std::string question = QuestionFromUtf8(text);
@@ -148,11 +173,7 @@ void CheckUtf8(std::string_view text, std::size_t cut)
     byByte.Finish(bytes);
     FUZZ_CHECK(bytes == question);
 
-    // What every front end asks: the text, in pieces, digested as its question bytes.
-    TextConsultation consultation;
-    consultation.FeedUtf8(text.substr(0, cut));
-    consultation.FeedUtf8(text.substr(cut));
-    FUZZ_CHECK(consultation.Finish() == DigestQuestion(question));
+    CheckConsultation(text, cut, question, &TextConsultation::FeedUtf8);
 
     // The command reads UTF-8 and the window holds UTF-16: the same text must be the same
     // question in either.
@@ -173,10 +194,7 @@ void CheckUtf16(std::u16string_view text, std::size_t cut)
     encoder.Finish(pieces);
     FUZZ_CHECK(pieces == question);
 
-    TextConsultation consultation;
-    consultation.FeedUtf16(text.substr(0, cut));
-    consultation.FeedUtf16(text.substr(cut));
-    FUZZ_CHECK(consultation.Finish() == DigestQuestion(question));
+    CheckConsultation(text, cut, question, &TextConsultation::FeedUtf16);
 }
 
 } // namespace

@@ -45,6 +45,71 @@ TEST(TextConsultation, AnswersTextAsItsQuestionBytes)
     }
 }
 
+// A line break at the very end is part of the question, or with FinalLineBreak::Drop only ends
+// the text: whole, one code unit at a time (which splits every CR LF and every sequence), and in
+// both encodings.
+TEST(TextConsultation, KeepsOrDropsOneFinalLineBreak)
+{
+    struct Case {
+        std::string_view utf8;
+        std::u16string_view utf16;
+        std::string_view kept;
+        std::string_view dropped;
+    };
+    constexpr Case Cases[] = {
+        { "Hello world\n"sv, u"Hello world\n"sv, "Hello world\r\n"sv, "Hello world"sv },
+        { "Hello world\r\n"sv, u"Hello world\r\n"sv, "Hello world\r\n"sv, "Hello world"sv },
+        { "Hello world\r"sv, u"Hello world\r"sv, "Hello world\r\n"sv, "Hello world"sv },
+        { "end\xE2\x80\xA9"sv, u"end\u2029"sv, "end\r\n"sv, "end"sv },
+        { "Hello world"sv, u"Hello world"sv, "Hello world"sv, "Hello world"sv },
+        { "Hello world\n\n"sv, u"Hello world\n\n"sv, "Hello world\r\n\r\n"sv, "Hello world\r\n"sv },
+        { "Hello world\r\n\r\n"sv, u"Hello world\r\n\r\n"sv, "Hello world\r\n\r\n"sv,
+            "Hello world\r\n"sv },
+        { "a\n\r"sv, u"a\n\r"sv, "a\r\n\r\n"sv, "a\r\n"sv },
+        { "line one\nline two\n"sv, u"line one\nline two\n"sv, "line one\r\nline two\r\n"sv,
+            "line one\r\nline two"sv },
+        { "\n"sv, u"\n"sv, "\r\n"sv, ""sv },
+        { "\r\n"sv, u"\r\n"sv, "\r\n"sv, ""sv },
+        { ""sv, u""sv, ""sv, ""sv },
+        // What ends the text after the line break is still part of the question.
+        { "a\n\xE2\x82"sv, u"a\n\xD83D"sv, "a\r\n?"sv, "a\r\n?"sv },
+        { "a\r\n "sv, u"a\r\n "sv, "a\r\n "sv, "a\r\n "sv },
+    };
+    for (const Case& c : Cases) {
+        for (const FinalLineBreak finalLineBreak : { FinalLineBreak::Keep, FinalLineBreak::Drop }) {
+            const bool drop = finalLineBreak == FinalLineBreak::Drop;
+            const QuestionDigest expected = DigestQuestion(drop ? c.dropped : c.kept);
+            const std::string name = std::string(c.kept) + (drop ? " dropping" : " keeping");
+
+            TextConsultation whole8(finalLineBreak);
+            whole8.FeedUtf8(c.utf8);
+            EXPECT_EQ(whole8.Finish(), expected) << name;
+            TextConsultation whole16(finalLineBreak);
+            whole16.FeedUtf16(c.utf16);
+            EXPECT_EQ(whole16.Finish(), expected) << name;
+
+            TextConsultation byByte(finalLineBreak);
+            for (const char byte : c.utf8)
+                byByte.FeedUtf8({ &byte, 1 });
+            EXPECT_EQ(byByte.Finish(), expected) << name;
+            TextConsultation byUnit(finalLineBreak);
+            for (const char16_t unit : c.utf16)
+                byUnit.FeedUtf16({ &unit, 1 });
+            EXPECT_EQ(byUnit.Finish(), expected) << name;
+        }
+    }
+    // A CR LF split between the slices a long text is encoded in.
+    const std::string line(std::size_t{ 64 } * 1024 - 1, 'a');
+    TextConsultation sliced(FinalLineBreak::Drop);
+    sliced.FeedUtf8(line + "\r\n");
+    EXPECT_EQ(sliced.Finish(), DigestQuestion(line));
+
+    // The window keeps the line break it was given.
+    const DeclarationTable table = FillDeclarationTable();
+    EXPECT_EQ(ConsultUtf16(table, u"Hello world\r\n", true),
+        ComposeAnswer(table, "Hello world\r\n"sv, true));
+}
+
 // A text longer than the slices it is encoded in, with a character split across their border.
 TEST(TextConsultation, AnswersALongTextAsAWhole)
 {
