@@ -36,9 +36,11 @@ function clearClick() {
   question.focus();
   question.select();
   document.execCommand('delete');
-  if (focused && focused !== question && focused !== document.body) focused.focus();
-  else if (focused !== question) question.blur();
   updateCommandButtons();
+  if (focused === question) return;
+  // The focus goes back where it was, unless that was a button Erase has just disabled.
+  question.blur();
+  if (focused && focused !== document.body && !focused.disabled) focused.focus();
 }
 
 function focusKind() {
