@@ -8,6 +8,7 @@
 #include "WindowLayout.h"
 #include "WindowTexts.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <iterator>
@@ -159,10 +160,9 @@ int main(int argc, char** argv)
             continue;
         }
         const std::string_view name(text.data() + at + 1, end - at - 1);
-        const Value* found = nullptr;
-        for (const Value& value : values)
-            found = value.name == name ? &value : found;
-        if (!found || (found->markup && format != Format::Html)) {
+        const auto found = std::find_if(
+            values.begin(), values.end(), [&](const Value& value) { return value.name == name; });
+        if (found == values.end() || (found->markup && format != Format::Html)) {
             std::fprintf(stderr, "ostrevan-page-generator: %s: no value @%.*s@ for this file\n",
                 argv[1], static_cast<int>(name.size()), name.data());
             return 1;
