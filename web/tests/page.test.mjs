@@ -425,6 +425,37 @@ test('holds to its Content-Security-Policy', async () => {
   });
 });
 
+test('keeps nothing of the question', async () => {
+  await reset();
+  await typeQuestion('a secret plot twist');
+  await page.click('#consult');
+  await reset();
+  assert.equal((await state()).question, '', 'a reload brings no question back');
+  const stored = await page.evaluate(async () => {
+    const cached = [];
+    for (const name of await caches.keys()) {
+      for (const request of await (await caches.open(name)).keys()) cached.push(new URL(request.url).pathname);
+    }
+    return { local: localStorage.length, session: sessionStorage.length, cookies: document.cookie, cached };
+  });
+  assert.equal(stored.local + stored.session, 0);
+  assert.equal(stored.cookies, '');
+  const files = ['/', '/index.html', '/page.css', '/page.js', '/oracle.js', '/engine.js', '/engine.wasm',
+    '/manifest.webmanifest', '/ostrevan.svg', '/ostrevan-192.png', '/ostrevan-512.png'];
+  assert.deepEqual(stored.cached.filter((file) => !files.includes(file)), [], 'the cache holds only the page\'s files');
+});
+
+test('can be installed as an app', async () => {
+  await reset();
+  const session = await page.createCDPSession();
+  const { installabilityErrors } = await session.send('Page.getInstallabilityErrors');
+  const { errors, data } = await session.send('Page.getAppManifest');
+  await session.detach();
+  assert.deepEqual(installabilityErrors, []);
+  assert.deepEqual(errors, []);
+  assert.equal(JSON.parse(data).name, await page.title());
+});
+
 test('saves a screenshot', async () => {
   await page.setViewport({ width: 480, height: 560 });
   await reset();
