@@ -4,6 +4,7 @@
 #include "Answer.h"
 #include "DeclarationTable.h"
 #include "QuestionDigest.h"
+#include "TestTexts.h"
 
 #include <benchmark/benchmark.h>
 
@@ -23,28 +24,8 @@ enum class Text { RandomBytes, EnglishLike };
 
 std::string MakeText(Text kind, std::size_t size)
 {
-    std::mt19937_64 random(size);
-    std::string text;
-    text.reserve(size + 16);
-    switch (kind) {
-    case Text::RandomBytes:
-        while (text.size() < size)
-            text += static_cast<char>(random() & 0xFF);
-        break;
-    case Text::EnglishLike: {
-        constexpr std::array<std::string_view, 24> Words = { "the", "of", "and", "a", "to", "in",
-            "he", "she", "was", "that", "it", "his", "her", "with", "Ostrevan", "story", "could",
-            "not", "leave", "tavern", "because", "night", "letter", "never" };
-        constexpr std::array<std::string_view, 6> Gaps = { " ", " ", " ", ", ", ". ", ".\r\n" };
-        while (text.size() < size) {
-            text += Words[random() % Words.size()];
-            text += Gaps[random() % Gaps.size()];
-        }
-        text.resize(size);
-        break;
-    }
-    }
-    return text;
+    return kind == Text::RandomBytes ? testing::RandomBytes(size, size)
+                                     : testing::EnglishLike(size, size);
 }
 
 const std::string& TextFor(const benchmark::State& state)

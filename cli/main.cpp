@@ -5,6 +5,7 @@
 #include "DeclarationTable.h"
 #include "QuestionDigest.h"
 #include "TextConsultation.h"
+#include "Version.h"
 
 #include <algorithm>
 #include <array>

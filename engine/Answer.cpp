@@ -4,8 +4,6 @@ namespace ostrevan {
 
 namespace {
 
-constexpr std::uint32_t SumMask = 0x7FFF'FFFF;
-
 // Counts 1, 2, 3... up to `top` and starts again at 1: 0 -> 1, top -> top, top + 1 -> 1.
 std::uint32_t Cycle(std::uint32_t quotient, std::uint32_t top)
 {
@@ -21,13 +19,13 @@ int CoincidenceCode(const QuestionDigest& digest)
         + (digest.RareSum == digest.OtherSum ? 1 : 0);
 }
 
-AnswerSums SeparateCoincidences(const QuestionDigest& digest)
+QuestionDigest SeparateCoincidences(const QuestionDigest& digest)
 {
     const std::uint32_t whole = digest.WholeSum;
     const std::uint32_t common = digest.CommonSum;
     const std::uint32_t rare = digest.RareSum;
     const std::uint32_t other = digest.OtherSum;
-    AnswerSums sums{ whole, common, rare };
+    QuestionDigest sums = digest;
     switch (CoincidenceCode(digest)) {
     case 0:
     case 1:
@@ -56,24 +54,30 @@ AnswerSums SeparateCoincidences(const QuestionDigest& digest)
         break;
     }
     // Unsigned arithmetic wraps modulo 2^32; dropping bit 31 leaves the sum modulo 2^31.
-    return { sums.WholeSum & SumMask, sums.CommonSum & SumMask, sums.RareSum & SumMask };
+    return { sums.WholeSum & SumMask, sums.CommonSum & SumMask, sums.RareSum & SumMask, other };
 }
 
-std::string ReferenceLine(const AnswerSums& sums)
+DictionaryReference ReferenceFor(const QuestionDigest& separated)
 {
-    const std::uint32_t page = Cycle(sums.WholeSum / 3, 380);
-    const std::uint32_t column = sums.CommonSum % 2 + 1;
-    const std::uint32_t line = Cycle(sums.RareSum / 3, 50);
-    return "\r\n\r\nAlso see Velmarch`s DICTIONARY OF PHILOSOPHY, page " + std::to_string(page)
-        + ", column " + std::to_string(column) + ", starting at about line " + std::to_string(line)
-        + ".";
+    return { .Page = Cycle(separated.WholeSum / 3, 380),
+        .Column = separated.CommonSum % 2 + 1,
+        .Line = Cycle(separated.RareSum / 3, 50) };
+}
+
+std::string ReferenceLine(const QuestionDigest& separated)
+{
+    const DictionaryReference at = ReferenceFor(separated);
+    return "\r\n\r\nAlso see Velmarch`s DICTIONARY OF PHILOSOPHY, page " + std::to_string(at.Page)
+        + ", column " + std::to_string(at.Column) + ", starting at about line "
+        + std::to_string(at.Line) + ".";
 }
 
 std::string ComposeAnswer(
     const DeclarationTable& table, const QuestionDigest& digest, bool reference)
 {
-    const AnswerSums sums = SeparateCoincidences(digest);
-    std::string answer = " The Declarations of Ostrevan:\r\n\r\n1) ";
+    const QuestionDigest sums = SeparateCoincidences(digest);
+    std::string answer(AnswerHeader);
+    answer += "\r\n\r\n1) ";
     answer += DeclarationAt(table, sums.WholeSum);
     answer += "\r\n2) ";
     answer += DeclarationAt(table, sums.CommonSum);

@@ -14,24 +14,32 @@
 
 namespace ostrevan {
 
-// The three sums an answer shows, once coinciding sums have been pulled apart.
-struct AnswerSums {
-    std::uint32_t WholeSum = 0;
-    std::uint32_t CommonSum = 0;
-    std::uint32_t RareSum = 0;
+// The first line of every answer; a blank line and the numbered list follow it.
+inline constexpr std::string_view AnswerHeader = " The Declarations of Ostrevan:";
 
-    friend bool operator==(const AnswerSums&, const AnswerSums&) = default;
+// Where in Velmarch`s dictionary an answer points.
+struct DictionaryReference {
+    std::uint32_t Page = 1; // 1..380
+    std::uint32_t Column = 1; // 1..2
+    std::uint32_t Line = 1; // 1..50
+
+    friend bool operator==(const DictionaryReference&, const DictionaryReference&) = default;
 };
 
 // 4 when WholeSum equals CommonSum, plus 2 when CommonSum equals RareSum, plus 1 when RareSum
 // equals OtherSum: only neighbouring sums are compared.
 int CoincidenceCode(const QuestionDigest& digest);
 
-AnswerSums SeparateCoincidences(const QuestionDigest& digest);
+// The digest with WholeSum, CommonSum and RareSum pulled apart where they coincide: the three sums
+// the answer shows. OtherSum only helps to pull them apart and is left as it was.
+QuestionDigest SeparateCoincidences(const QuestionDigest& digest);
+
+// The page from WholeSum, the column from CommonSum and the line from RareSum, all separated.
+DictionaryReference ReferenceFor(const QuestionDigest& separated);
 
 // "\r\n\r\nAlso see Velmarch`s DICTIONARY OF PHILOSOPHY, page P, column C, starting at about
-// line L." with P in 1..380, C in 1..2 and L in 1..50.
-std::string ReferenceLine(const AnswerSums& sums);
+// line L." for the separated sums' reference.
+std::string ReferenceLine(const QuestionDigest& separated);
 
 std::string ComposeAnswer(
     const DeclarationTable& table, const QuestionDigest& digest, bool reference);

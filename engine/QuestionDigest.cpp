@@ -11,8 +11,6 @@ namespace ostrevan {
 
 namespace {
 
-constexpr std::uint32_t SumMask = 0x7FFF'FFFF;
-
 constexpr bool IsCommonLetter(unsigned char folded)
 {
     return std::string_view("ADEHILNORSTU").find(static_cast<char>(folded))
@@ -167,24 +165,6 @@ QuestionDigest DigestQuestion(std::string_view question)
     QuestionDigester digester;
     digester.Feed(question);
     return digester.Digest();
-}
-
-QuestionDigest DigestQuestionByCharacter(std::string_view question)
-{
-    QuestionDigest sums;
-    const auto add = [](std::uint32_t& sum, unsigned amount) { sum = (sum + amount) & SumMask; };
-    for (const char ch : question) {
-        const auto c = static_cast<unsigned char>(ch);
-        const unsigned char u = Fold(c);
-        add(sums.WholeSum, u - 32u);
-        if (IsCommonLetter(u))
-            add(sums.CommonSum, c - 31u);
-        else if (IsLetter(u))
-            add(sums.RareSum, u - 32u);
-        else
-            add(sums.OtherSum, u - 32u);
-    }
-    return sums;
 }
 
 } // namespace ostrevan

@@ -10,6 +10,9 @@
 
 namespace ostrevan {
 
+// Every sum is kept below 2^31: arithmetic wraps in 32 bits and bit 31 is then cleared.
+inline constexpr std::uint32_t SumMask = 0x7FFF'FFFF;
+
 struct QuestionDigest {
     std::uint32_t WholeSum = 0; // every character
     std::uint32_t CommonSum = 0; // A D E H I L N O R S T U, as typed
@@ -32,8 +35,5 @@ private:
 };
 
 QuestionDigest DigestQuestion(std::string_view question);
-
-// The same digest, one character at a time: the definition the fast path is checked against.
-QuestionDigest DigestQuestionByCharacter(std::string_view question);
 
 } // namespace ostrevan

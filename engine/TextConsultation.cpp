@@ -2,26 +2,31 @@
 
 namespace ostrevan {
 
-void TextConsultation::FeedUtf8(std::string_view text)
+namespace {
+
+// A slice at a time, so that a whole chapter handed over at once never needs a second copy.
+constexpr std::size_t Slice = std::size_t{ 64 } * 1024;
+
+} // namespace
+
+template <typename Text>
+void TextConsultation::FeedSlices(Text text, void (QuestionEncoder::*encode)(Text, std::string&))
 {
-    // A slice at a time, so that a whole chapter handed over at once never needs a second copy.
-    constexpr std::size_t Slice = std::size_t{ 64 } * 1024;
     for (std::size_t at = 0; at < text.size(); at += Slice) {
         bytes_.clear();
-        encoder_.FeedUtf8(text.substr(at, Slice), bytes_);
+        (encoder_.*encode)(text.substr(at, Slice), bytes_);
         digester_.Feed(bytes_);
     }
 }
 
+void TextConsultation::FeedUtf8(std::string_view text)
+{
+    FeedSlices(text, &QuestionEncoder::FeedUtf8);
+}
+
 void TextConsultation::FeedUtf16(std::u16string_view text)
 {
-    // A slice at a time, so that a whole chapter handed over at once never needs a second copy.
-    constexpr std::size_t Slice = std::size_t{ 64 } * 1024;
-    for (std::size_t at = 0; at < text.size(); at += Slice) {
-        bytes_.clear();
-        encoder_.FeedUtf16(text.substr(at, Slice), bytes_);
-        digester_.Feed(bytes_);
-    }
+    FeedSlices(text, &QuestionEncoder::FeedUtf16);
 }
 
 QuestionDigest TextConsultation::Finish()

@@ -25,6 +25,9 @@ public:
     QuestionDigest Finish();
 
 private:
+    template <typename Text>
+    void FeedSlices(Text text, void (QuestionEncoder::*encode)(Text, std::string&));
+
     QuestionEncoder encoder_;
     QuestionDigester digester_;
     std::string bytes_; // the question bytes of the latest piece

@@ -5,6 +5,7 @@
 
 #include "Answer.h"
 #include "DeclarationTable.h"
+#include "DigestByCharacter.h"
 #include "FuzzCheck.h"
 #include "QuestionDigest.h"
 
@@ -18,8 +19,7 @@ namespace {
 
 using namespace ostrevan;
 
-constexpr std::uint32_t SumMask = 0x7FFF'FFFF;
-constexpr std::string_view Header = " The Declarations of Ostrevan:\r\n\r\n1) ";
+const std::string Header = std::string(AnswerHeader) + "\r\n\r\n1) ";
 constexpr std::string_view Reference
     = "\r\n\r\nAlso see Velmarch`s DICTIONARY OF PHILOSOPHY, page ";
 
@@ -88,7 +88,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view question(reinterpret_cast<const char*>(data), size);
 
     const QuestionDigest digest = DigestQuestion(question);
-    FUZZ_CHECK(digest == DigestQuestionByCharacter(question));
+    FUZZ_CHECK(digest == testing::DigestByCharacter(question));
     FUZZ_CHECK(digest.WholeSum <= SumMask && digest.CommonSum <= SumMask
         && digest.RareSum <= SumMask && digest.OtherSum <= SumMask);
 

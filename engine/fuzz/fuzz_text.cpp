@@ -1,10 +1,13 @@
 // Any bytes, read as UTF-8 or as UTF-16, must become question bytes without a crash, and the
 // right ones: each character its Windows-1252 byte or '?', one '?' for each maximal ill-formed
 // subsequence, and every line break of any kind exactly one CR LF. The decoders here are written
-// the plain way, over the whole text at once, to check the engine's, which take text in pieces.
+// the plain way, over the whole text at once, to check the engine's, which take text in pieces;
+// the text consultation every front end uses must digest exactly those question bytes.
 
-#include "QuestionEncoder.h"
 #include "FuzzCheck.h"
+#include "QuestionDigest.h"
+#include "QuestionEncoder.h"
+#include "TextConsultation.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -145,6 +148,12 @@ void CheckUtf8(std::string_view text, std::size_t cut)
     byByte.Finish(bytes);
     FUZZ_CHECK(bytes == question);
 
+    // What every front end asks: the text, in pieces, digested as its question bytes.
+    TextConsultation consultation;
+    consultation.FeedUtf8(text.substr(0, cut));
+    consultation.FeedUtf8(text.substr(cut));
+    FUZZ_CHECK(consultation.Finish() == DigestQuestion(question));
+
     // The command reads UTF-8 and the window holds UTF-16: the same text must be the same
     // question in either.
     const std::u16string utf16 = EncodeUtf16(characters);
@@ -163,6 +172,11 @@ void CheckUtf16(std::u16string_view text, std::size_t cut)
     encoder.FeedUtf16(text.substr(cut), pieces);
     encoder.Finish(pieces);
     FUZZ_CHECK(pieces == question);
+
+    TextConsultation consultation;
+    consultation.FeedUtf16(text.substr(0, cut));
+    consultation.FeedUtf16(text.substr(cut));
+    FUZZ_CHECK(consultation.Finish() == DigestQuestion(question));
 }
 
 } // namespace

@@ -13,11 +13,11 @@ namespace {
 using namespace std::string_view_literals;
 using namespace examples;
 
-std::string ExpectedReference(Reference r)
+// The numbered list of the entries at three positions, under the header.
+std::string Listed(const DeclarationTable& table, const std::size_t (&positions)[3])
 {
-    return "\r\n\r\nAlso see Velmarch`s DICTIONARY OF PHILOSOPHY, page " + std::to_string(r.page)
-        + ", column " + std::to_string(r.column) + ", starting at about line "
-        + std::to_string(r.line) + ".";
+    return std::string(AnswerHeader) + "\r\n\r\n1) " + std::string(table[positions[0]]) + "\r\n2) "
+        + std::string(table[positions[1]]) + "\r\n3) " + std::string(table[positions[2]]);
 }
 
 TEST(ComposeAnswer, AnswersEachExample)
@@ -25,15 +25,17 @@ TEST(ComposeAnswer, AnswersEachExample)
     const DeclarationTable table = FillDeclarationTable();
     for (const ConsultationCase& c : ConsultationCases) {
         SCOPED_TRACE(testing::PrintToString(std::string(c.question)));
-        EXPECT_EQ(CoincidenceCode(DigestQuestion(c.question)), c.code);
-        const std::string list = " The Declarations of Ostrevan:\r\n\r\n1) "
-            + std::string(table[c.positions[0]]) + "\r\n2) " + std::string(table[c.positions[1]])
-            + "\r\n3) " + std::string(table[c.positions[2]]);
-        EXPECT_EQ(ComposeAnswer(table, c.question, false), list);
-        EXPECT_EQ(ComposeAnswer(table, c.question, true), list + ExpectedReference(c.reference));
+        const QuestionDigest digest = DigestQuestion(c.question);
+        EXPECT_EQ(CoincidenceCode(digest), c.code);
+        const QuestionDigest separated = SeparateCoincidences(digest);
+        EXPECT_EQ(ReferenceFor(separated), c.reference);
+        EXPECT_EQ(ComposeAnswer(table, c.question, false), Listed(table, c.positions));
+        EXPECT_EQ(ComposeAnswer(table, c.question, true),
+            Listed(table, c.positions) + ReferenceLine(separated));
     }
 }
 
+// The whole layout, character for character, once.
 TEST(ComposeAnswer, LaysOutSevenLinesForAQuestionOfSpaces)
 {
     const DeclarationTable table = FillDeclarationTable();
@@ -42,29 +44,33 @@ TEST(ComposeAnswer, LaysOutSevenLinesForAQuestionOfSpaces)
         " The Declarations of Ostrevan:\r\n\r\n1) " + first + "\r\n2) " + first + "\r\n3) " + first
             + "\r\n\r\nAlso see Velmarch`s DICTIONARY OF PHILOSOPHY, page 1, column 1, starting at "
               "about line 1.");
+    EXPECT_EQ(ComposeAnswer(table, "  ", false),
+        " The Declarations of Ostrevan:\r\n\r\n1) " + first + "\r\n2) " + first + "\r\n3) "
+            + first);
 }
 
 struct SeparationCase {
     QuestionDigest digest;
     int code;
-    AnswerSums sums;
+    QuestionDigest separated;
 };
 
 // Every code, with sums near the top of the range so that each adjustment wraps past 2^31.
+// OtherSum never changes.
 constexpr SeparationCase SeparationCases[] = {
-    { { 9, 8, 7, 6 }, 0, { 9, 8, 7 } },
-    { { 9, 8, 7, 7 }, 1, { 9, 8, 7 } },
-    { { 9, 8, 8, 7 }, 2, { 9, 8, 7 } },
+    { { 9, 8, 7, 6 }, 0, { 9, 8, 7, 6 } },
+    { { 9, 8, 7, 7 }, 1, { 9, 8, 7, 7 } },
+    { { 9, 8, 8, 7 }, 2, { 9, 8, 7, 7 } },
     // WholeSum is compared with neither RareSum nor OtherSum, nor CommonSum with OtherSum.
-    { { 7, 8, 9, 7 }, 0, { 7, 8, 9 } },
-    { { 8, 9, 7, 8 }, 0, { 8, 9, 7 } },
-    { { 0x7FFFFFFF, 5, 5, 5 }, 3, { 0x7FFFFFFF, 5, 4 } },
-    { { 8, 8, 7, 6 }, 4, { 6, 8, 7 } },
-    { { 0x7FFFFFF0, 0x7FFFFFF0, 0x20, 0x20 }, 5, { 0x10, 0x7FFFFFF0, 0x20 } },
-    { { 0x40000001, 0x40000001, 0x40000001, 3 }, 6, { 2, 3, 0x40000001 } },
+    { { 7, 8, 9, 7 }, 0, { 7, 8, 9, 7 } },
+    { { 8, 9, 7, 8 }, 0, { 8, 9, 7, 8 } },
+    { { 0x7FFFFFFF, 5, 5, 5 }, 3, { 0x7FFFFFFF, 5, 4, 5 } },
+    { { 8, 8, 7, 6 }, 4, { 6, 8, 7, 6 } },
+    { { 0x7FFFFFF0, 0x7FFFFFF0, 0x20, 0x20 }, 5, { 0x10, 0x7FFFFFF0, 0x20, 0x20 } },
+    { { 0x40000001, 0x40000001, 0x40000001, 3 }, 6, { 2, 3, 0x40000001, 3 } },
     { { 0x7FFFFFFF, 0x7FFFFFFF, 0x7FFFFFFF, 0x7FFFFFFF }, 7,
-        { 0x7FFFFFFE, 0x7FFFFFFC, 0x7FFFFFF8 } },
-    { { 5, 5, 5, 5 }, 7, { 10, 20, 40 } },
+        { 0x7FFFFFFE, 0x7FFFFFFC, 0x7FFFFFF8, 0x7FFFFFFF } },
+    { { 5, 5, 5, 5 }, 7, { 10, 20, 40, 5 } },
 };
 
 TEST(SeparateCoincidences, AdjustsEachCodeModuloTwoToTheThirtyOne)
@@ -74,28 +80,28 @@ TEST(SeparateCoincidences, AdjustsEachCodeModuloTwoToTheThirtyOne)
             << "code " << c.code << " digest " << c.digest.WholeSum << ", " << c.digest.CommonSum
             << ", " << c.digest.RareSum << ", " << c.digest.OtherSum);
         EXPECT_EQ(CoincidenceCode(c.digest), c.code);
-        EXPECT_EQ(SeparateCoincidences(c.digest), c.sums);
+        EXPECT_EQ(SeparateCoincidences(c.digest), c.separated);
     }
 }
 
-TEST(ReferenceLine, KeepsPageAndLineInRange)
+TEST(ReferenceFor, KeepsPageAndLineInRange)
 {
     struct ReferenceCase {
-        AnswerSums sums;
-        Reference reference;
+        QuestionDigest separated;
+        DictionaryReference reference;
     };
     constexpr ReferenceCase Cases[] = {
-        { { 0, 0, 0 }, { 1, 1, 1 } },
-        { { 2, 1, 2 }, { 1, 2, 1 } },
-        { { 1140, 2, 150 }, { 380, 1, 50 } },
-        { { 1143, 3, 153 }, { 1, 2, 1 } },
-        { { 1142, 0, 152 }, { 380, 1, 50 } },
+        { { 0, 0, 0, 0 }, { 1, 1, 1 } },
+        { { 2, 1, 2, 0 }, { 1, 2, 1 } },
+        { { 1140, 2, 150, 0 }, { 380, 1, 50 } },
+        { { 1143, 3, 153, 0 }, { 1, 2, 1 } },
+        { { 1142, 0, 152, 0 }, { 380, 1, 50 } },
         // (2^31 - 1) div 3 = 715827882, the largest quotient a sum allows.
-        { { 0x7FFFFFFF, 0x7FFFFFFF, 0x7FFFFFFF }, { 715827882 % 380, 2, 715827882 % 50 } },
+        { { 0x7FFFFFFF, 0x7FFFFFFF, 0x7FFFFFFF, 0 }, { 715827882 % 380, 2, 715827882 % 50 } },
     };
     for (const auto& c : Cases) {
-        EXPECT_EQ(ReferenceLine(c.sums), ExpectedReference(c.reference))
-            << c.sums.WholeSum << ", " << c.sums.CommonSum << ", " << c.sums.RareSum;
+        EXPECT_EQ(ReferenceFor(c.separated), c.reference)
+            << c.separated.WholeSum << ", " << c.separated.CommonSum << ", " << c.separated.RareSum;
     }
 }
 

@@ -1,4 +1,6 @@
+#include "DigestByCharacter.h"
 #include "QuestionDigest.h"
+#include "TestTexts.h"
 
 #include <gtest/gtest.h>
 
@@ -52,9 +54,9 @@ constexpr DigestCase DigestCases[] = {
 TEST(DigestQuestion, GivesTheSumsOfEachExample)
 {
     for (const DigestCase& c : DigestCases) {
-        SCOPED_TRACE(testing::PrintToString(std::string(c.question)));
+        SCOPED_TRACE(::testing::PrintToString(std::string(c.question)));
         EXPECT_EQ(DigestQuestion(c.question), c.digest);
-        EXPECT_EQ(DigestQuestionByCharacter(c.question), c.digest);
+        EXPECT_EQ(testing::DigestByCharacter(c.question), c.digest);
     }
 }
 
@@ -73,26 +75,6 @@ TEST(DigestQuestion, SplitsEveryByteIntoExactlyOneSum)
         const QuestionDigest d = DigestQuestion(std::string_view(&ch, 1));
         const int nonzero = (d.CommonSum != 0) + (d.RareSum != 0) + (d.OtherSum != 0);
         EXPECT_LE(nonzero, 1) << "byte " << c;
-        EXPECT_EQ(d, DigestQuestionByCharacter(std::string_view(&ch, 1))) << "byte " << c;
-    }
-}
-
-// A long question wraps every sum many times over; the streaming digest, in pieces of any size,
-// must agree with the character-by-character definition.
-TEST(QuestionDigester, AgreesWithTheDefinitionInAnyPieces)
-{
-    std::mt19937 random(20261215);
-    std::string text(200'000, '\0');
-    std::generate(
-        text.begin(), text.end(), [&random] { return static_cast<char>(random() & 0xFF); });
-    const QuestionDigest expected = DigestQuestionByCharacter(text);
-    EXPECT_EQ(DigestQuestion(text), expected);
-
-    for (const std::size_t piece : { 1u, 7u, 64u, 4093u }) {
-        QuestionDigester digester;
-        for (std::size_t at = 0; at < text.size(); at += piece)
-            digester.Feed(std::string_view(text).substr(at, piece));
-        EXPECT_EQ(digester.Digest(), expected) << "pieces of " << piece;
     }
 }
 
@@ -109,39 +91,20 @@ TEST(QuestionDigester, WrapsBelowTwoToTheThirtyOne)
 
 // The fast path works on whole blocks of bytes and finishes with the bytes that do not fill one, so
 // every byte value has to come out right in every position of a block, after every start offset,
-// and in every remainder; the definition character by character is the judge.
-struct FastPathCase {
-    const char* name;
-    std::string text;
+// in every remainder, and in pieces that end inside blocks; the definition character by character
+// is the judge.
+enum class Split {
+    Whole, // the text in one piece
+    EveryOffsetAndLength, // every stretch of up to 300 bytes starting at offsets 0 to 63
+    FixedPieces, // pieces of 1, 7, 64 and 4093 bytes
+    RandomPieces, // pieces of random sizes up to 40, 1000 and 70,000 bytes
 };
 
-std::string EveryByteValue(std::size_t size, unsigned step)
-{
-    std::string text(size, '\0');
-    for (std::size_t i = 0; i < size; ++i)
-        text[i] = static_cast<char>(i * step);
-    return text;
-}
-
-std::string RandomBytes(std::size_t size, std::uint32_t seed)
-{
-    std::mt19937 random(seed);
-    std::string text(size, '\0');
-    std::generate(
-        text.begin(), text.end(), [&random] { return static_cast<char>(random() & 0xFF); });
-    return text;
-}
-
-// Bytes just around the letters, where a wrong comparison would show: '@' '[' '`' '{', every
-// letter, and the same with bit 7 set (0xC0 to 0xFB, which must stay apart from the letters).
-std::string AroundTheLetters(std::size_t size, std::uint32_t seed)
-{
-    std::mt19937 random(seed);
-    std::string text(size, '\0');
-    std::generate(text.begin(), text.end(),
-        [&random] { return static_cast<char>(0x40 + (random() % 0x3C) + (random() % 2) * 0x80); });
-    return text;
-}
+struct AgreementCase {
+    std::string name;
+    std::string text;
+    Split split;
+};
 
 std::string Prose(std::size_t size)
 {
@@ -152,67 +115,85 @@ std::string Prose(std::size_t size)
     return text;
 }
 
-std::vector<FastPathCase> FastPathCases()
+std::vector<AgreementCase> AgreementCases()
 {
-    return {
-        { "every byte value in order", EveryByteValue(1024, 1) },
+    using testing::AroundTheLetters;
+    using testing::EveryByteValue;
+    using testing::RandomBytes;
+    std::vector<AgreementCase> cases = {
+        { "every byte value in order", EveryByteValue(1024, 1), Split::EveryOffsetAndLength },
         // 167 is odd, so each run of 256 bytes holds every value once, in a scrambled order.
-        { "every byte value scrambled", EveryByteValue(1024, 167) },
-        { "random bytes", RandomBytes(1024, 4) },
-        { "around the letters", AroundTheLetters(1024, 5) },
-        { "prose", Prose(1024) },
+        { "every byte value scrambled", EveryByteValue(1024, 167), Split::EveryOffsetAndLength },
+        { "random bytes", RandomBytes(1024, 4), Split::EveryOffsetAndLength },
+        { "around the letters", AroundTheLetters(1024, 5), Split::EveryOffsetAndLength },
+        { "prose", Prose(1024), Split::EveryOffsetAndLength },
+        // Long enough to wrap every sum many times over.
+        { "random bytes", RandomBytes(200'000, 20261215), Split::FixedPieces },
+        { "random bytes", RandomBytes(3'000'017, 6), Split::RandomPieces },
+        { "around the letters", AroundTheLetters(1'000'003, 7), Split::RandomPieces },
+        { "every byte value scrambled", EveryByteValue(1 << 20, 167), Split::RandomPieces },
     };
-}
-
-TEST(QuestionDigester, AgreesWithTheDefinitionAtEveryOffsetAndLength)
-{
-    for (const FastPathCase& c : FastPathCases()) {
-        const std::string_view text = c.text;
-        for (std::size_t offset = 0; offset < 64; ++offset) {
-            const std::size_t longest = std::min<std::size_t>(300, text.size() - offset);
-            for (std::size_t length = 0; length <= longest; ++length) {
-                const std::string_view question = text.substr(offset, length);
-                ASSERT_EQ(DigestQuestion(question), DigestQuestionByCharacter(question))
-                    << c.name << ", offset " << offset << ", length " << length;
-            }
-        }
-    }
-}
-
-// A run of one byte value puts that value in every position of every block at once; a run of 0xFF
-// makes each block add the most it can.
-TEST(QuestionDigester, AgreesWithTheDefinitionOnRunsOfEveryByteValue)
-{
+    // A run of one byte value puts that value in every position of every block at once; a run of
+    // 0xFF makes each block add the most it can.
     for (unsigned c = 0; c < 256; ++c) {
         for (const std::size_t length : { 1u, 15u, 16u, 17u, 31u, 32u, 33u, 64u, 255u, 4111u }) {
-            const std::string question(length, static_cast<char>(c));
-            ASSERT_EQ(DigestQuestion(question), DigestQuestionByCharacter(question))
-                << "byte " << c << " times " << length;
+            // cppcheck-suppress useStlAlgorithm ; two nested ranges read best as two loops
+            cases.push_back({ "byte " + std::to_string(c) + " times " + std::to_string(length),
+                std::string(length, static_cast<char>(c)), Split::Whole });
         }
     }
+    return cases;
 }
 
-// Pieces of random sizes, so that blocks start at every offset and pieces end inside blocks, over
-// texts of a few megabytes.
-TEST(QuestionDigester, AgreesWithTheDefinitionOverLongTextsInRandomPieces)
+QuestionDigest DigestInPieces(std::string_view text, const std::vector<std::size_t>& pieces)
 {
-    const std::vector<FastPathCase> cases = {
-        { "random bytes", RandomBytes(3'000'017, 6) },
-        { "around the letters", AroundTheLetters(1'000'003, 7) },
-        { "every byte value scrambled", EveryByteValue(1 << 20, 167) },
-    };
+    QuestionDigester digester;
+    std::size_t at = 0;
+    for (std::size_t i = 0; at < text.size(); ++i) {
+        const std::size_t piece = pieces[i % pieces.size()];
+        digester.Feed(text.substr(at, piece));
+        at += piece;
+    }
+    return digester.Digest();
+}
+
+TEST(QuestionDigester, AgreesWithTheDefinition)
+{
     std::mt19937 random(8);
-    for (const FastPathCase& c : cases) {
-        const QuestionDigest expected = DigestQuestionByCharacter(c.text);
-        EXPECT_EQ(DigestQuestion(c.text), expected) << c.name;
-        for (const std::size_t largest : { 40u, 1000u, 70'000u }) {
-            QuestionDigester digester;
-            for (std::size_t at = 0; at < c.text.size();) {
-                const std::size_t piece = random() % (largest + 1);
-                digester.Feed(std::string_view(c.text).substr(at, piece));
-                at += piece;
+    for (const AgreementCase& c : AgreementCases()) {
+        const std::string_view text = c.text;
+        switch (c.split) {
+        case Split::Whole:
+            ASSERT_EQ(DigestQuestion(text), testing::DigestByCharacter(text)) << c.name;
+            break;
+        case Split::EveryOffsetAndLength:
+            for (std::size_t offset = 0; offset < 64; ++offset) {
+                const std::size_t longest = std::min<std::size_t>(300, text.size() - offset);
+                for (std::size_t length = 0; length <= longest; ++length) {
+                    const std::string_view question = text.substr(offset, length);
+                    ASSERT_EQ(DigestQuestion(question), testing::DigestByCharacter(question))
+                        << c.name << ", offset " << offset << ", length " << length;
+                }
             }
-            EXPECT_EQ(digester.Digest(), expected) << c.name << ", pieces up to " << largest;
+            break;
+        case Split::FixedPieces:
+        case Split::RandomPieces: {
+            const QuestionDigest expected = testing::DigestByCharacter(text);
+            EXPECT_EQ(DigestQuestion(text), expected) << c.name;
+            const bool fixed = c.split == Split::FixedPieces;
+            for (const std::size_t size : fixed ? std::vector<std::size_t>{ 1, 7, 64, 4093 }
+                                                : std::vector<std::size_t>{ 40, 1000, 70'000 }) {
+                std::vector<std::size_t> pieces{ size };
+                if (!fixed) {
+                    pieces.resize(4096);
+                    std::generate(pieces.begin(), pieces.end(),
+                        [&random, size] { return random() % (size + 1); });
+                }
+                EXPECT_EQ(DigestInPieces(text, pieces), expected)
+                    << c.name << (fixed ? ", pieces of " : ", pieces up to ") << size;
+            }
+            break;
+        }
         }
     }
 }

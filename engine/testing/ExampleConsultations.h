@@ -5,21 +5,20 @@
 // the question bytes they become. Other checks answer the same examples too (the WebAssembly
 // engine is compared with the native one on them), so they live here rather than in one test.
 
+#include "Answer.h"
+
+#include <cstddef>
 #include <string_view>
 
 namespace ostrevan::examples {
 
 using namespace std::string_view_literals;
 
-struct Reference {
-    int page, column, line;
-};
-
 struct ConsultationCase {
     std::string_view question;
     int code;
-    int positions[3];
-    Reference reference;
+    std::size_t positions[3];
+    DictionaryReference reference;
 };
 
 inline constexpr ConsultationCase ConsultationCases[] = {
