@@ -24,13 +24,13 @@ const root = path.resolve(process.argv[2] ?? path.join(here, '..', 'build-web', 
 const port = Number(process.argv[3] ?? 8080);
 
 const server = createServer(async (request, response) => {
-  const name = decodeURIComponent(new URL(request.url, 'http://127.0.0.1').pathname);
-  let file = path.join(root, path.normalize(name));
-  if (!file.startsWith(root + path.sep) && file !== root) {
-    response.writeHead(403).end();
-    return;
-  }
   try {
+    const name = decodeURIComponent(new URL(request.url, 'http://127.0.0.1').pathname);
+    let file = path.join(root, path.normalize(name));
+    if (!file.startsWith(root + path.sep) && file !== root) {
+      response.writeHead(403).end();
+      return;
+    }
     if ((await stat(file)).isDirectory()) file = path.join(file, 'index.html');
     const type = Types[path.extname(file)] ?? 'application/octet-stream';
     await stat(file);
