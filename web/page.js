@@ -33,7 +33,7 @@ function consultClick() {
 function clearClick() {
   if (question.value.length === 0) return;
   const focused = document.activeElement;
-  question.focus();
+  question.focus({ preventScroll: true });
   question.select();
   document.execCommand('delete');
   updateCommandButtons();
