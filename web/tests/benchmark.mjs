@@ -69,7 +69,8 @@ try {
     served.push(await ready(page));
     await context.close();
   }
-  console.log(`navigation to first possible consultation: median ${median(first).toFixed(1)} ms on a first visit, ${median(served).toFixed(1)} ms from the service worker's cache (${rounds} rounds; goal: under 150 ms)`);
+  const figures = (times) => `median ${median(times).toFixed(1)} ms, fastest ${Math.min(...times).toFixed(1)} ms`;
+  console.log(`navigation to first possible consultation: ${figures(first)} on a first visit; ${figures(served)} from the service worker's cache (${rounds} rounds; goal: under 150 ms)`);
 
   const page = await browser.newPage();
   await page.goto(url);
