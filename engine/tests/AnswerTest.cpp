@@ -1,5 +1,7 @@
 #include "Answer.h"
 
+#include "ExampleConsultations.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -9,30 +11,7 @@ namespace ostrevan {
 namespace {
 
 using namespace std::string_view_literals;
-
-struct ConsultationCase {
-    std::string_view question;
-    int code;
-    std::size_t positions[3];
-    DictionaryReference reference;
-};
-
-constexpr ConsultationCase ConsultationCases[] = {
-    { "Hello world"sv, 0, { 96, 74, 55 }, { 148, 1, 18 } },
-    { "a"sv, 1, { 33, 66, 0 }, { 11, 1, 1 } },
-    // WholeSum and RareSum are never compared, so the first and third entries may be the same.
-    { "b"sv, 0, { 34, 0, 34 }, { 11, 1, 11 } },
-    // The sums differ by 116, so the first two entries are the same.
-    { "E~7"sv, 0, { 38, 38, 0 }, { 51, 1, 1 } },
-    { "123"sv, 2, { 54, 0, 54 }, { 18, 1, 18 } },
-    { "Ab11"sv, 3, { 101, 34, 19 }, { 33, 1, 45 } },
-    { "A!"sv, 4, { 1, 34, 0 }, { 1, 1, 1 } },
-    { "aaAAb11"sv, 5, { 2, 84, 34 }, { 78, 1, 11 } },
-    { "Ab\r\n("sv, 6, { 68, 91, 34 }, { 22, 2, 11 } },
-    { ""sv, 7, { 0, 0, 0 }, { 1, 1, 1 } },
-    { "   "sv, 7, { 0, 0, 0 }, { 1, 1, 1 } },
-    { "\r\n"sv, 2, { 83, 0, 83 }, { 209, 1, 19 } },
-};
+using namespace examples;
 
 // The numbered list of the entries at three positions, under the header.
 std::string Listed(const DeclarationTable& table, const std::size_t (&positions)[3])

@@ -1,5 +1,7 @@
 #include "TextConsultation.h"
 
+#include "ExampleConsultations.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -13,20 +15,8 @@ using namespace std::string_view_literals;
 // Text in any pieces, in either encoding, is answered as the whole text's question bytes are.
 TEST(TextConsultation, AnswersTextAsItsQuestionBytes)
 {
-    struct Case {
-        std::string_view utf8;
-        std::u16string_view utf16;
-        std::string_view bytes;
-    };
-    constexpr Case Cases[] = {
-        { "Hello world"sv, u"Hello world"sv, "Hello world"sv },
-        { "line one\nline two"sv, u"line one\r\nline two"sv, "line one\r\nline two"sv },
-        { "caf\xC3\xA9 \xE2\x82\xAC"sv, u"caf\u00E9 \u20AC"sv, "caf\xE9 \x80"sv },
-        { "\xF0\x9F\x99\x82!"sv, u"\U0001F642!"sv, "?!"sv },
-        { ""sv, u""sv, ""sv },
-    };
     const DeclarationTable table = FillDeclarationTable();
-    for (const Case& c : Cases) {
+    for (const examples::TextCase& c : examples::TextCases) {
         for (const bool reference : { false, true }) {
             const std::string expected = ComposeAnswer(table, c.bytes, reference);
             EXPECT_EQ(ConsultUtf8(table, c.utf8, reference), expected) << c.bytes;

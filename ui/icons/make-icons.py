@@ -2,8 +2,8 @@
 """Draws Ostrevan's icon: a black-and-white yin-yang disc on a navy ground.
 
 Writes MAINICON.png (16 x 16, 24-bit, opaque) for Qt's resources, ostrevan.ico (the same picture
-as a 24-bit Windows icon) for the Windows resource script, and ostrevan.svg, the same design at
-any size. Needs only Python's standard library; run it from this folder after changing the design.
+as a 24-bit Windows icon) for the Windows resource script, ostrevan.svg, the same design at any
+size, and ostrevan-192.png and ostrevan-512.png, the sizes a web app's manifest asks for. Needs only Python's standard library; run it from this folder after changing the design.
 """
 import struct
 import zlib
@@ -34,20 +34,21 @@ def colour_at(x, y):
     return WHITE if x < 0 else BLACK
 
 
-def pixels():
+def pixels(size=SIZE, samples=SAMPLES):
     rows = []
-    centre = SIZE / 2
-    for py in range(SIZE):
+    centre = size / 2
+    radius = RADIUS * size / SIZE
+    for py in range(size):
         row = []
-        for px in range(SIZE):
+        for px in range(size):
             total = [0, 0, 0]
-            for sy in range(SAMPLES):
-                for sx in range(SAMPLES):
-                    x = (px + (sx + 0.5) / SAMPLES - centre) / RADIUS
-                    y = (py + (sy + 0.5) / SAMPLES - centre) / RADIUS
+            for sy in range(samples):
+                for sx in range(samples):
+                    x = (px + (sx + 0.5) / samples - centre) / radius
+                    y = (py + (sy + 0.5) / samples - centre) / radius
                     for i, c in enumerate(colour_at(x, y)):
                         total[i] += c
-            row.append(tuple(round(t / SAMPLES**2) for t in total))
+            row.append(tuple(round(t / samples**2) for t in total))
         rows.append(row)
     return rows
 
@@ -58,7 +59,7 @@ def png(rows):
         return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body))
 
     raw = b"".join(b"\0" + bytes(v for p in row for v in p) for row in rows)
-    header = struct.pack(">IIBBBBB", SIZE, SIZE, 8, 2, 0, 0, 0)  # 8-bit RGB, no alpha
+    header = struct.pack(">IIBBBBB", len(rows[0]), len(rows), 8, 2, 0, 0, 0)  # 8-bit RGB, no alpha
     return b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(raw, 9)) + chunk(b"IEND", b"")
 
 
@@ -91,3 +92,6 @@ if __name__ == "__main__":
         f.write(ico(picture))
     with open("ostrevan.svg", "w") as f:
         f.write(SVG)
+    for size in (192, 512):
+        with open(f"ostrevan-{size}.png", "wb") as f:
+            f.write(png(pixels(size, samples=2)))

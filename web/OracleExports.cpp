@@ -1,0 +1,158 @@
+// What the web page asks of the engine and of the window's shared rules, as plain C functions the
+// page's script can call in the WebAssembly module. The text comes in through a fixed buffer, a
+// piece at a time, so a question of any length takes the same memory; the answer goes out as the
+// engine's own bytes. Reading the page's fields, and showing the answer, are the script's work.
+
+#include "Answer.h"
+#include "DeclarationTable.h"
+#include "Keyboard.h"
+#include "QuestionDigest.h"
+#include "TextConsultation.h"
+#include "WindowLayout.h"
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <emscripten/emscripten.h>
+#include <string>
+
+namespace {
+
+using namespace ostrevan;
+
+// The script writes each piece of the question here: UTF-16 code units for a text, or bytes for a
+// question given as its exact bytes.
+constexpr std::size_t PieceCapacity = std::size_t{ 64 } * 1024;
+std::array<char16_t, PieceCapacity> textPiece;
+std::array<char, PieceCapacity> bytePiece;
+
+TextConsultation textConsultation;
+QuestionDigester byteDigester;
+std::string answer;
+
+const DeclarationTable& Table()
+{
+    static const DeclarationTable table = FillDeclarationTable();
+    return table;
+}
+
+// Room for the numbers a layout call hands back, read by the script right after the call.
+std::array<int, 16> numbers;
+
+void Put(std::size_t at, const window::Rect& rect)
+{
+    numbers[at] = rect.left;
+    numbers[at + 1] = rect.top;
+    numbers[at + 2] = rect.width;
+    numbers[at + 3] = rect.height;
+}
+
+} // namespace
+
+extern "C" {
+
+EMSCRIPTEN_KEEPALIVE std::size_t ostrevan_piece_capacity()
+{
+    return PieceCapacity;
+}
+EMSCRIPTEN_KEEPALIVE char16_t* ostrevan_text_piece()
+{
+    return textPiece.data();
+}
+EMSCRIPTEN_KEEPALIVE char* ostrevan_byte_piece()
+{
+    return bytePiece.data();
+}
+
+// A consultation of a text: begin, feed its UTF-16 a piece at a time, then finish.
+EMSCRIPTEN_KEEPALIVE void ostrevan_begin_text()
+{
+    textConsultation = TextConsultation();
+}
+
+EMSCRIPTEN_KEEPALIVE void ostrevan_feed_text(std::size_t units)
+{
+    textConsultation.FeedUtf16({ textPiece.data(), units < PieceCapacity ? units : PieceCapacity });
+}
+
+// Returns where the answer's bytes start; ostrevan_answer_size tells how many there are.
+EMSCRIPTEN_KEEPALIVE const char* ostrevan_finish_text(int reference)
+{
+    answer = ComposeAnswer(Table(), textConsultation.Finish(), reference != 0);
+    return answer.data();
+}
+
+// The same for a question given as its exact bytes.
+EMSCRIPTEN_KEEPALIVE void ostrevan_begin_bytes()
+{
+    byteDigester = QuestionDigester();
+}
+
+EMSCRIPTEN_KEEPALIVE void ostrevan_feed_bytes(std::size_t count)
+{
+    byteDigester.Feed({ bytePiece.data(), count < PieceCapacity ? count : PieceCapacity });
+}
+
+EMSCRIPTEN_KEEPALIVE const char* ostrevan_finish_bytes(int reference)
+{
+    answer = ComposeAnswer(Table(), byteDigester.Digest(), reference != 0);
+    return answer.data();
+}
+
+EMSCRIPTEN_KEEPALIVE std::size_t ostrevan_answer_size()
+{
+    return answer.size();
+}
+
+// The command (0 Consult, 1 Erase, 2 the check box) a key acts on, or -1. `focus` is 0 for no
+// control, 1 for a command and 2 for a text field.
+EMSCRIPTEN_KEEPALIVE int ostrevan_accelerator(
+    std::uint32_t letter, int alt, int control, int meta, int focus)
+{
+    const auto command = window::AcceleratorFor(static_cast<char32_t>(letter),
+        { .alt = alt != 0, .control = control != 0, .meta = meta != 0 },
+        static_cast<window::Focus>(focus));
+    return command ? static_cast<int>(*command) : -1;
+}
+
+// Where an arrow key takes the focus from command `from`, or -1.
+EMSCRIPTEN_KEEPALIVE int ostrevan_step_among_commands(
+    int from, int step, int consultEnabled, int clearEnabled)
+{
+    const auto command = window::StepAmongCommands(
+        static_cast<window::Command>(from), step, { consultEnabled != 0, clearEnabled != 0, true });
+    return command ? static_cast<int>(*command) : -1;
+}
+
+// A text field's formatting rectangle: left, top, right and bottom, from ostrevan_numbers.
+EMSCRIPTEN_KEEPALIVE void ostrevan_formatting_rect(int width, int height, int scrollBarWidth)
+{
+    const window::TextRect rect = window::FormattingRect({ width, height }, scrollBarWidth);
+    numbers = { rect.left, rect.top, rect.right, rect.bottom };
+}
+
+// The docked areas for a client area: Panel1, Question, Panel2 and Answer, four numbers each
+// (left, top, width, height), from ostrevan_numbers.
+EMSCRIPTEN_KEEPALIVE void ostrevan_place_controls(int width, int height)
+{
+    const window::Placement placement = window::PlaceControls({ width, height });
+    Put(0, placement.Panel1);
+    Put(4, placement.Question);
+    Put(8, placement.Panel2);
+    Put(12, placement.Answer);
+}
+
+// Command `command`'s bounds within Panel2, from ostrevan_numbers.
+EMSCRIPTEN_KEEPALIVE void ostrevan_command_bounds(int command)
+{
+    constexpr std::array<window::Rect, 3> Bounds{ window::ConsultBounds, window::ClearBounds,
+        window::VelmarchBounds };
+    Put(0, Bounds[static_cast<std::size_t>(command) % Bounds.size()]);
+}
+
+EMSCRIPTEN_KEEPALIVE const int* ostrevan_numbers()
+{
+    return numbers.data();
+}
+
+} // extern "C"

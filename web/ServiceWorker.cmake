@@ -1,0 +1,17 @@
+# Writes the service worker from its template once the page's other files are built: the list of
+# files it keeps, and a cache name made from their contents, so that any change to the page makes
+# a new service worker and with it a new cache.
+#
+#   cmake -D TEMPLATE=... -D OUTPUT=... -D DIRECTORY=... -D FILES="a;b;c" -P ServiceWorker.cmake
+
+set(contents "")
+set(list "'./'")
+foreach(file IN LISTS FILES)
+    file(SHA256 "${DIRECTORY}/${file}" hash)
+    string(APPEND contents "${file} ${hash}\n")
+    string(APPEND list ", './${file}'")
+endforeach()
+string(SHA256 CONTENT_HASH "${contents}")
+string(SUBSTRING "${CONTENT_HASH}" 0 16 CONTENT_HASH)
+set(FILE_LIST "${list}")
+configure_file("${TEMPLATE}" "${OUTPUT}" @ONLY)

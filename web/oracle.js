@@ -1,0 +1,79 @@
+// The oracle's engine and the window's shared rules, from the WebAssembly module. Text goes in as
+// its UTF-16 code units, a piece at a time; answers come back as the engine's bytes, read in its
+// code page (they hold only ASCII). Nothing here knows about the page.
+
+import createEngine from './engine.js';
+
+export const Commands = ['consult', 'clear', 'velmarch'];
+export const Focus = { nothing: 0, command: 1, textField: 2 };
+
+export async function loadOracle(options = {}) {
+  const wasm = await createEngine(options);
+  const capacity = wasm._ostrevan_piece_capacity();
+  const codePage = new TextDecoder('windows-1252');
+
+  function answerBytes(start) {
+    return wasm.HEAPU8.slice(start, start + wasm._ostrevan_answer_size());
+  }
+
+  function numbers(count) {
+    const at = wasm._ostrevan_numbers() >> 2;
+    return Array.from(wasm.HEAP32.subarray(at, at + count));
+  }
+
+  // The answer to a text, as the engine's bytes with CR LF line breaks.
+  function consultText(text, reference) {
+    wasm._ostrevan_begin_text();
+    const piece = wasm._ostrevan_text_piece() >> 1;
+    for (let start = 0; start < text.length; start += capacity) {
+      const end = Math.min(text.length, start + capacity);
+      const units = wasm.HEAPU16;
+      for (let i = start; i < end; ++i) units[piece + i - start] = text.charCodeAt(i);
+      wasm._ostrevan_feed_text(end - start);
+    }
+    return answerBytes(wasm._ostrevan_finish_text(reference ? 1 : 0));
+  }
+
+  // The answer to a question given as its exact bytes (a Uint8Array).
+  function consultBytes(bytes, reference) {
+    wasm._ostrevan_begin_bytes();
+    const piece = wasm._ostrevan_byte_piece();
+    for (let start = 0; start < bytes.length; start += capacity) {
+      const end = Math.min(bytes.length, start + capacity);
+      wasm.HEAPU8.set(bytes.subarray(start, end), piece);
+      wasm._ostrevan_feed_bytes(end - start);
+    }
+    return answerBytes(wasm._ostrevan_finish_bytes(reference ? 1 : 0));
+  }
+
+  return {
+    consultText,
+    consultBytes,
+    // The answer to a text, as the text a field shows.
+    answer: (text, reference) => codePage.decode(consultText(text, reference)),
+
+    // The command (an index into Commands) a key acts on, or -1.
+    acceleratorFor: (letter, { alt, control, meta }, focus) =>
+      wasm._ostrevan_accelerator(letter.codePointAt(0), alt, control, meta, focus),
+    // Where an arrow key takes the focus from command `from` (+1 or -1), or -1.
+    stepAmongCommands: (from, step, consultEnabled, clearEnabled) =>
+      wasm._ostrevan_step_among_commands(from, step, consultEnabled, clearEnabled),
+
+    formattingRect(width, height, scrollBarWidth) {
+      wasm._ostrevan_formatting_rect(width, height, scrollBarWidth);
+      const [left, top, right, bottom] = numbers(4);
+      return { left, top, right, bottom };
+    },
+    placeControls(width, height) {
+      wasm._ostrevan_place_controls(width, height);
+      const n = numbers(16);
+      const rect = (at) => ({ left: n[at], top: n[at + 1], width: n[at + 2], height: n[at + 3] });
+      return { panel1: rect(0), question: rect(4), panel2: rect(8), answer: rect(12) };
+    },
+    commandBounds(command) {
+      wasm._ostrevan_command_bounds(command);
+      const [left, top, width, height] = numbers(4);
+      return { left, top, width, height };
+    },
+  };
+}

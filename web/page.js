@@ -1,0 +1,120 @@
+// The page's behaviour, the window's rules as far as a browser allows: the buttons are enabled
+// exactly while Question holds a character, Consult puts the engine's answer into Answer (only
+// when it differs), Erase empties Question in a way Ctrl+Z undoes, the accelerators and arrow keys
+// act as the window decides, and the text margins follow the window's formula. The service worker
+// keeps the page's files for use offline.
+
+import { Commands, Focus, loadOracle } from './oracle.js';
+
+const oracle = await loadOracle();
+
+const question = document.getElementById('question');
+const answer = document.getElementById('answer');
+const announcer = document.getElementById('announcer');
+const commands = Commands.map((id) => document.getElementById(id));
+const [consult, clear, velmarch] = commands;
+
+function updateCommandButtons() {
+  const hasQuestion = question.value.length > 0;
+  consult.disabled = !hasQuestion;
+  clear.disabled = !hasQuestion;
+  // A control that loses its focus by being disabled leaves no control focused, as in the window.
+  if (document.activeElement?.disabled) document.activeElement.blur();
+}
+
+function consultClick() {
+  const shown = oracle.answer(question.value, velmarch.checked).replaceAll('\r\n', '\n');
+  if (answer.value === shown) return;
+  answer.value = shown;
+  announcer.textContent = shown;
+}
+
+// Emptied as an edit of the field, not by setting its value, so that Ctrl+Z brings it back.
+function clearClick() {
+  if (question.value.length === 0) return;
+  const focused = document.activeElement;
+  question.focus({ preventScroll: true });
+  question.select();
+  document.execCommand('delete');
+  updateCommandButtons();
+  if (focused === question) return;
+  // The focus goes back where it was, unless that was a button Erase has just disabled.
+  question.blur();
+  if (focused && focused !== document.body && !focused.disabled) focused.focus();
+}
+
+function focusKind() {
+  const focused = document.activeElement;
+  if (commands.includes(focused)) return Focus.command;
+  if (focused === question || focused === answer) return Focus.textField;
+  return Focus.nothing;
+}
+
+// The letter of a key press, the same whichever character Alt makes of it on this keyboard.
+function letterOf(event) {
+  const code = /^Key([A-Z])$/.exec(event.code);
+  if (event.altKey && code) return code[1];
+  return [...event.key].length === 1 ? event.key : '';
+}
+
+const StepOfArrow = { ArrowRight: 1, ArrowDown: 1, ArrowLeft: -1, ArrowUp: -1 };
+
+function keyDown(event) {
+  const focus = focusKind();
+  const step = StepOfArrow[event.key];
+  if (step && focus === Focus.command && !event.altKey && !event.ctrlKey && !event.metaKey) {
+    const from = commands.indexOf(document.activeElement);
+    const to = oracle.stepAmongCommands(from, step, !consult.disabled, !clear.disabled);
+    if (to >= 0) commands[to].focus();
+    event.preventDefault();
+    return;
+  }
+  // Undo reaches Question's edits, Erase among them, wherever the focus is outside a text field.
+  if (focus !== Focus.textField && event.ctrlKey && !event.altKey && event.key.toLowerCase() === 'z') {
+    document.execCommand('undo');
+    updateCommandButtons();
+    event.preventDefault();
+    return;
+  }
+  const letter = letterOf(event);
+  if (!letter) return;
+  const held = { alt: event.altKey, control: event.ctrlKey, meta: event.metaKey };
+  const command = oracle.acceleratorFor(letter, held, focus);
+  if (command < 0) return;
+  event.preventDefault();
+  if (commands[command] === velmarch) {
+    velmarch.focus();
+    velmarch.click();
+  } else if (!commands[command].disabled) {
+    commands[command].click();
+  }
+}
+
+// The window's text margins, from each field's outer size and its scroll bar's width.
+function applyTextMargins() {
+  for (const field of [question, answer]) {
+    const style = getComputedStyle(field);
+    const borders = (side) => parseFloat(style[`border${side}Width`]);
+    const horizontal = borders('Left') + borders('Right');
+    const vertical = borders('Top') + borders('Bottom');
+    const scrollBar = field.offsetWidth - field.clientWidth - horizontal;
+    const rect = oracle.formattingRect(field.offsetWidth, field.offsetHeight, scrollBar);
+    field.style.paddingLeft = `${rect.left}px`;
+    field.style.paddingTop = `${rect.top}px`;
+    field.style.paddingRight = `${field.clientWidth - rect.right}px`;
+    field.style.paddingBottom = `${field.offsetHeight - vertical - rect.bottom}px`;
+  }
+}
+
+question.addEventListener('input', updateCommandButtons);
+consult.addEventListener('click', consultClick);
+clear.addEventListener('click', clearClick);
+document.addEventListener('keydown', keyDown);
+window.addEventListener('resize', applyTextMargins);
+
+applyTextMargins();
+updateCommandButtons();
+document.documentElement.dataset.ready = 'true';
+performance.mark('ostrevan-ready');
+
+if ('serviceWorker' in navigator) navigator.serviceWorker.register('service-worker.js');

@@ -1,0 +1,173 @@
+// The WebAssembly engine, as the page loads it, against the native one, byte for byte: the engine
+// tests' example questions, 10,000 random byte questions and 1,000 random Unicode texts, each with
+// the reference off and on, and a 10 MB question as bytes and as text. Both engines answer the
+// same batch (the format ostrevan-native-answers reads) and the answers must be identical.
+//
+//   node compare-engines.mjs PAGE-DIRECTORY OSTREVAN-NATIVE-ANSWERS [SEED]
+
+import assert from 'node:assert/strict';
+import { execFileSync } from 'node:child_process';
+import { readFile } from 'node:fs/promises';
+import path from 'node:path';
+import { test } from 'node:test';
+import { pathToFileURL } from 'node:url';
+
+const [pageDirectory, nativeAnswers, seedArgument] = process.argv.slice(2);
+const seed = Number(seedArgument ?? Date.now() % 2 ** 32);
+console.log(`seed ${seed}`);
+
+// mulberry32: small, fast and the same everywhere, so a failing seed can be replayed.
+function randomGenerator(state) {
+  return () => {
+    state = (state + 0x6d2b79f5) >>> 0;
+    let t = state;
+    t = Math.imul(t ^ (t >>> 15), t | 1);
+    t ^= t + Math.imul(t ^ (t >>> 7), t | 61);
+    return ((t ^ (t >>> 14)) >>> 0) / 2 ** 32;
+  };
+}
+const random = randomGenerator(seed);
+const below = (n) => Math.floor(random() * n);
+
+// Code units chosen to reach every branch of the code page and line-break rules.
+function randomUnit() {
+  switch (below(8)) {
+    case 0: return below(0x80);
+    case 1: return [0x0d, 0x0a, 0x2028, 0x2029][below(4)];
+    case 2: return 0x80 + below(0x80); // C1 controls and Latin-1
+    case 3: return [0x20ac, 0x201c, 0x2122, 0x0152, 0x0178, 0x00a0][below(6)]; // in Windows-1252
+    case 4: return 0x100 + below(0xd800 - 0x100);
+    case 5: return 0xd800 + below(0x800); // surrogates, paired or not
+    case 6: return 0xe000 + below(0x2000);
+    default: return 0x20 + below(0x5f);
+  }
+}
+
+function randomText(length) {
+  const units = new Uint16Array(length);
+  for (let i = 0; i < length; ++i) {
+    // Half the surrogates get a proper partner, so both pairs and lone halves occur.
+    units[i] = randomUnit();
+    if (units[i] >= 0xd800 && units[i] < 0xdc00 && i + 1 < length && random() < 0.5)
+      units[++i] = 0xdc00 + below(0x400);
+  }
+  return units;
+}
+
+function randomBytes(length) {
+  const bytes = new Uint8Array(length);
+  for (let i = 0; i < length; ++i) bytes[i] = below(256);
+  return bytes;
+}
+
+// Batch records, as ostrevan-native-answers reads them.
+function record(kind, reference, payload, length) {
+  const header = Buffer.alloc(6);
+  header[0] = kind;
+  header[1] = reference ? 1 : 0;
+  header.writeUInt32LE(length, 2);
+  return [header, Buffer.from(payload.buffer, payload.byteOffset, payload.byteLength)];
+}
+
+function parseBatch(batch) {
+  const questions = [];
+  for (let at = 0; at < batch.length; ) {
+    const kind = batch[at];
+    const reference = batch[at + 1] === 1;
+    const length = batch.readUInt32LE(at + 2);
+    at += 6;
+    const size = kind === 1 ? 2 * length : length;
+    const payload = batch.subarray(at, at + size);
+    at += size;
+    questions.push({ kind, reference, payload });
+  }
+  return questions;
+}
+
+function parseAnswers(answers) {
+  const list = [];
+  for (let at = 0; at < answers.length; ) {
+    const length = answers.readUInt32LE(at);
+    list.push(answers.subarray(at + 4, at + 4 + length));
+    at += 4 + length;
+  }
+  return list;
+}
+
+const oracleModule = await import(pathToFileURL(path.resolve(pageDirectory, 'oracle.js')));
+const wasmBytes = await readFile(path.resolve(pageDirectory, 'engine.wasm'));
+// The page fetches engine.wasm; under node the same file is handed over directly.
+const oracle = await oracleModule.loadOracle({
+  instantiateWasm(imports, receive) {
+    WebAssembly.instantiate(wasmBytes, imports).then((result) => receive(result.instance));
+    return {};
+  },
+});
+
+function wasmAnswer({ kind, reference, payload }) {
+  if (kind === 0) return oracle.consultBytes(new Uint8Array(payload), reference);
+  const units = new Uint16Array(payload.length / 2);
+  for (let i = 0; i < units.length; ++i) units[i] = payload.readUInt16LE(2 * i);
+  return oracle.consultText(decodeUnits(units), reference);
+}
+
+function decodeUnits(units) {
+  let text = '';
+  for (let at = 0; at < units.length; at += 8192)
+    text += String.fromCharCode(...units.subarray(at, at + 8192));
+  return text;
+}
+
+function compare(name, batch) {
+  const native = parseAnswers(
+    execFileSync(nativeAnswers, [], { input: batch, maxBuffer: 1 << 30 }),
+  );
+  const questions = parseBatch(batch);
+  assert.equal(native.length, questions.length, `${name}: the native engine answered every question`);
+  let differing = 0;
+  let first = -1;
+  questions.forEach((question, i) => {
+    const answer = wasmAnswer(question);
+    if (Buffer.compare(Buffer.from(answer), native[i]) !== 0) {
+      ++differing;
+      if (first < 0) first = i;
+    }
+  });
+  const where = first < 0 ? '' : `; the first is question ${first}: ${questions[first].payload.toString('hex').slice(0, 80)}`;
+  assert.equal(differing, 0, `${name}: ${differing} of ${questions.length} answers differ${where}`);
+  console.log(`${name}: ${questions.length} answers identical`);
+}
+
+test('the engine tests\' examples', () => {
+  const batch = execFileSync(nativeAnswers, ['--examples']);
+  assert.ok(batch.length > 0);
+  compare('examples', batch);
+});
+
+test('10,000 random byte questions, reference off and on', () => {
+  const parts = [];
+  for (let i = 0; i < 10000; ++i) {
+    const bytes = randomBytes(below(400));
+    for (const reference of [false, true]) parts.push(...record(0, reference, bytes, bytes.length));
+  }
+  compare('random bytes', Buffer.concat(parts));
+});
+
+test('1,000 random Unicode texts, reference off and on', () => {
+  const parts = [];
+  for (let i = 0; i < 1000; ++i) {
+    const units = randomText(below(2000));
+    for (const reference of [false, true]) parts.push(...record(1, reference, units, units.length));
+  }
+  compare('random texts', Buffer.concat(parts));
+});
+
+test('a 10 MB question, as bytes and as text', () => {
+  const size = 10 * 1024 * 1024;
+  const bytes = randomBytes(size);
+  const units = randomText(size / 2);
+  compare(
+    '10 MB',
+    Buffer.concat([...record(0, true, bytes, bytes.length), ...record(1, true, units, units.length)]),
+  );
+});

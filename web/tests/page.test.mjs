@@ -1,0 +1,495 @@
+// The page in the system's headless Chromium, served from 127.0.0.1 by web/serve.mjs: answers as
+// ostrevan-consult gives them, the buttons' enabling, Erase and its undo, the keyboard, the layout
+// at the smallest designed size and a large one, the accessible names, offline use after the
+// first load, the Content-Security-Policy, and that no request leaves this machine. Requests for
+// anywhere else are sent to a proxy of the test's own that counts them and answers none.
+//
+//   node --test page.test.mjs     with OSTREVAN_PAGE, OSTREVAN_CONSULT and OSTREVAN_SCREENSHOTS set
+
+import assert from 'node:assert/strict';
+import { execFileSync, spawn } from 'node:child_process';
+import { mkdirSync, mkdtempSync, rmSync } from 'node:fs';
+import { createServer } from 'node:http';
+import { tmpdir } from 'node:os';
+import path from 'node:path';
+import { after, before, test } from 'node:test';
+import { fileURLToPath } from 'node:url';
+import puppeteer from 'puppeteer-core';
+
+const here = path.dirname(fileURLToPath(import.meta.url));
+const pageDirectory = process.env.OSTREVAN_PAGE;
+const consultProgram = process.env.OSTREVAN_CONSULT;
+const screenshots = process.env.OSTREVAN_SCREENSHOTS;
+
+// The welcome the window writes into Answer, as the field shows it.
+const Welcome =
+  'You face an Insurmountable Opportunity.\n' +
+  'Type your story problem in the window above and then click Consult.\n' +
+  'Phrase your difficulty with precision, for the answer is contained in the question.';
+
+let server;
+let origin;
+let proxy;
+const leaving = []; // requests that would have left 127.0.0.1
+const requested = []; // every request the page made
+let browser;
+let page;
+let profile;
+
+function startServer() {
+  return new Promise((resolve, reject) => {
+    const child = spawn(process.execPath, [path.join(here, '..', 'serve.mjs'), pageDirectory, '0'], {
+      stdio: ['ignore', 'pipe', 'inherit'],
+    });
+    child.stdout.setEncoding('utf8');
+    child.stdout.once('data', (line) => {
+      const url = /http:\/\/127\.0\.0\.1:\d+\//.exec(line);
+      url ? resolve({ child, url: url[0] }) : reject(new Error(line));
+    });
+    child.once('error', reject);
+  });
+}
+
+function stopServer() {
+  return new Promise((resolve) => {
+    server.child.once('exit', resolve);
+    server.child.kill();
+  });
+}
+
+before(async () => {
+  mkdirSync(screenshots, { recursive: true });
+  server = await startServer();
+  origin = new URL(server.url).origin;
+
+  proxy = createServer((request, response) => {
+    leaving.push(request.url);
+    response.writeHead(502).end();
+  });
+  proxy.on('connect', (request, socket) => {
+    leaving.push(`CONNECT ${request.url}`);
+    socket.end('HTTP/1.1 502 Bad Gateway\r\n\r\n');
+  });
+  await new Promise((resolve) => proxy.listen(0, '127.0.0.1', resolve));
+
+  profile = mkdtempSync(path.join(tmpdir(), 'ostrevan-chromium-'));
+  browser = await puppeteer.launch({
+    executablePath: '/usr/bin/chromium',
+    headless: true,
+    // Scroll bars are part of the layout: the text margins depend on their width.
+    ignoreDefaultArgs: ['--hide-scrollbars'],
+    userDataDir: profile,
+    args: [
+      '--no-sandbox',
+      '--disable-gpu',
+      '--disable-background-networking',
+      '--disable-component-update',
+      '--disable-sync',
+      '--no-first-run',
+      '--disable-domain-reliability',
+      '--disable-client-side-phishing-detection',
+      '--disable-features=AutofillServerCommunication,Translate,OptimizationHints,MediaRouter',
+      `--proxy-server=http://127.0.0.1:${proxy.address().port}`,
+      '--proxy-bypass-list=127.0.0.1',
+    ],
+  });
+  page = await browser.newPage();
+  page.on('request', (request) => requested.push(request.url()));
+  await page.setViewport({ width: 480, height: 560 });
+  await open();
+});
+
+after(async () => {
+  await browser?.close();
+  proxy?.close();
+  server?.child.kill();
+  if (profile) rmSync(profile, { recursive: true, force: true });
+});
+
+async function open() {
+  await page.goto(server.url);
+  await page.waitForSelector('html[data-ready="true"]');
+}
+
+// A fresh page in its first state: empty question, welcome in Answer, box clear, no focus.
+async function reset() {
+  await page.reload();
+  await page.waitForSelector('html[data-ready="true"]');
+}
+
+const state = () =>
+  page.evaluate(() => ({
+    question: document.getElementById('question').value,
+    answer: document.getElementById('answer').value,
+    checked: document.getElementById('velmarch').checked,
+    focus: document.activeElement === document.body ? 'nothing' : document.activeElement.id,
+    consultEnabled: !document.getElementById('consult').disabled,
+    clearEnabled: !document.getElementById('clear').disabled,
+  }));
+
+// What ostrevan-consult answers the text, as a field shows it (LF line breaks, no final one).
+function consultAnswer(text, reference) {
+  const output = execFileSync(consultProgram, reference ? ['-r'] : [], { input: text, encoding: 'utf8' });
+  return output.replace(/\n$/, '');
+}
+
+async function typeQuestion(text) {
+  await page.click('#question');
+  await page.keyboard.type(text);
+}
+
+test('starts with the welcome, both buttons disabled and no control focused', async () => {
+  await reset();
+  assert.deepEqual(await state(), {
+    question: '',
+    answer: Welcome,
+    checked: false,
+    focus: 'nothing',
+    consultEnabled: false,
+    clearEnabled: false,
+  });
+});
+
+test('answers typed questions exactly as ostrevan-consult does', async () => {
+  const questions = [
+    'My hero won`t leave the tavern.',
+    'line one\nline two\n',
+    'caf\u00e9 \u20ac10',
+    'a\u00a0non-breaking space',
+    '\u0141\u00f3d\u017a is outside Windows-1252',
+    'stuck \u{1F642}',
+  ];
+  for (const text of questions) {
+    for (const reference of [false, true]) {
+      await reset();
+      await typeQuestion(text);
+      if (reference) await page.click('#velmarch');
+      await page.click('#consult');
+      const shown = await state();
+      assert.equal(shown.question, text);
+      assert.equal(shown.answer, consultAnswer(text, reference), JSON.stringify(text));
+      assert.equal(
+        await page.$eval('#announcer', (region) => region.textContent),
+        shown.answer,
+        'the live region announces the new answer',
+      );
+    }
+  }
+});
+
+test('enables Consult and Erase exactly while Question holds a character', async () => {
+  await reset();
+  const enabled = async () => {
+    const s = await state();
+    assert.equal(s.consultEnabled, s.clearEnabled);
+    return s.consultEnabled;
+  };
+  assert.equal(await enabled(), false);
+  await typeQuestion(' ');
+  assert.equal(await enabled(), true, 'a space is a character');
+  await page.keyboard.press('Backspace');
+  assert.equal(await enabled(), false);
+  await page.keyboard.press('Enter');
+  assert.equal(await enabled(), true, 'a line break is a character');
+});
+
+test('replaces Answer only when the answer differs', async () => {
+  await reset();
+  await typeQuestion('Why?');
+  await page.click('#consult');
+  const caret = () => page.$eval('#answer', (field) => [field.selectionStart, field.selectionEnd]);
+  await page.$eval('#answer', (field) => field.setSelectionRange(3, 7));
+  await page.click('#consult');
+  assert.deepEqual(await caret(), [3, 7], 'the same answer leaves the field untouched');
+  await page.click('#velmarch');
+  await page.click('#consult');
+  assert.match((await state()).answer, /Also see Velmarch/);
+});
+
+test('Erase empties Question, and Ctrl+Z brings it back', async () => {
+  await reset();
+  await typeQuestion('first line\nsecond');
+  await page.click('#consult');
+  const before = await state();
+  await page.click('#clear');
+  const erased = await state();
+  assert.equal(erased.question, '');
+  assert.equal(erased.answer, before.answer, 'Answer keeps its text');
+  assert.equal(erased.consultEnabled || erased.clearEnabled, false);
+  assert.equal(erased.focus, 'nothing', 'the disabled button gives up the focus');
+  await page.keyboard.down('Control');
+  await page.keyboard.press('z');
+  await page.keyboard.up('Control');
+  const undone = await state();
+  assert.equal(undone.question, 'first line\nsecond');
+  assert.equal(undone.consultEnabled && undone.clearEnabled, true);
+
+  // Erase by its accelerator from inside Question, then undo there.
+  await page.click('#question');
+  await page.keyboard.down('Alt');
+  await page.keyboard.press('e');
+  await page.keyboard.up('Alt');
+  assert.equal((await state()).question, '');
+  assert.equal((await state()).focus, 'question', 'an accelerator does not move the focus');
+  await page.keyboard.down('Control');
+  await page.keyboard.press('z');
+  await page.keyboard.up('Control');
+  assert.equal((await state()).question, 'first line\nsecond');
+});
+
+// Each row: the question to start from, where the focus is, the keys pressed, and what follows.
+const KeyboardRows = [
+  { name: 'Tab with both buttons disabled goes to the check box', question: '', focus: null, keys: ['Tab'], expect: { focus: 'velmarch' } },
+  { name: 'Tab order is Consult, Erase, check box, Answer, Question', question: 'x', focus: null, keys: ['Tab'], expect: { focus: 'consult' } },
+  { name: '… Erase', question: 'x', focus: 'consult', keys: ['Tab'], expect: { focus: 'clear' } },
+  { name: '… the check box', question: 'x', focus: 'clear', keys: ['Tab'], expect: { focus: 'velmarch' } },
+  { name: '… Answer', question: 'x', focus: 'velmarch', keys: ['Tab'], expect: { focus: 'answer' } },
+  { name: '… Question', question: 'x', focus: 'answer', keys: ['Tab'], expect: { focus: 'question' } },
+  { name: 'Shift+Tab from no control goes to Question', question: '', focus: null, keys: ['Shift+Tab'], expect: { focus: 'question' } },
+  { name: 'Enter on a focused button clicks it', question: 'x', focus: 'consult', keys: ['Enter'], expect: { answered: true, focus: 'consult' } },
+  { name: 'Space on a focused button clicks it', question: 'x', focus: 'clear', keys: ['Space'], expect: { question: '', focus: 'nothing' } },
+  { name: 'Enter on the check box does nothing', question: 'x', focus: 'velmarch', keys: ['Enter'], expect: { checked: false, answered: false } },
+  { name: 'Space toggles the check box', question: 'x', focus: 'velmarch', keys: ['Space'], expect: { checked: true } },
+  { name: 'Esc does nothing', question: 'x', focus: 'consult', keys: ['Escape'], expect: { question: 'x', focus: 'consult', answered: false } },
+  { name: 'Right moves to the next command', question: 'x', focus: 'consult', keys: ['ArrowRight'], expect: { focus: 'clear' } },
+  { name: 'Down wraps from the check box to Consult', question: 'x', focus: 'velmarch', keys: ['ArrowDown'], expect: { focus: 'consult' } },
+  { name: 'Left wraps from Consult to the check box', question: 'x', focus: 'consult', keys: ['ArrowLeft'], expect: { focus: 'velmarch' } },
+  { name: 'Up moves back', question: 'x', focus: 'velmarch', keys: ['ArrowUp'], expect: { focus: 'clear' } },
+  { name: 'the arrows skip disabled buttons', question: '', focus: 'velmarch', keys: ['ArrowRight'], expect: { focus: 'velmarch' } },
+  { name: 'in a text field the arrows move the caret', question: 'xy', focus: 'question', keys: ['ArrowLeft', 'z'], expect: { question: 'xzy' } },
+  { name: 'Alt+C consults without moving the focus', question: 'x', focus: 'question', keys: ['Alt+c'], expect: { answered: true, focus: 'question' } },
+  { name: 'Alt+E does nothing while Question is empty', question: '', focus: null, keys: ['Alt+e'], expect: { question: '', focus: 'nothing' } },
+  { name: 'Alt+V focuses and ticks the check box', question: '', focus: 'question', keys: ['Alt+v'], expect: { checked: true, focus: 'velmarch' } },
+  { name: 'C alone with no control focused consults', question: 'x', focus: null, keys: ['c'], expect: { answered: true, focus: 'nothing' } },
+  { name: 'Capital E on a button erases', question: 'x', focus: 'consult', keys: ['Shift+E'], expect: { question: '', focus: 'nothing' } },
+  { name: 'V alone on a button ticks the check box', question: 'x', focus: 'consult', keys: ['v'], expect: { checked: true, focus: 'velmarch' } },
+  { name: 'a letter in Question is typed', question: 'x', focus: 'question', keys: ['c'], expect: { question: 'xc', answered: false } },
+  { name: 'a letter in Answer is typed', question: 'x', focus: 'answer', keys: ['Control+End', 'e'], expect: { question: 'x', answerEnds: 'e' } },
+  { name: 'another letter acts nowhere', question: 'x', focus: null, keys: ['q'], expect: { question: 'x', answered: false, focus: 'nothing' } },
+  { name: 'Ctrl+C is no accelerator', question: 'x', focus: null, keys: ['Control+c'], expect: { answered: false } },
+];
+
+async function press(chord) {
+  const keys = chord === '+' ? ['+'] : chord.split('+');
+  const modifiers = keys.slice(0, -1).map((key) => (key === 'Space' ? ' ' : key));
+  for (const key of modifiers) await page.keyboard.down(key);
+  await page.keyboard.press(keys.at(-1) === 'Space' ? ' ' : keys.at(-1));
+  for (const key of modifiers.reverse()) await page.keyboard.up(key);
+}
+
+test('keyboard rules', async (t) => {
+  for (const row of KeyboardRows) {
+    await t.test(row.name, async () => {
+      await reset();
+      // Filled in without a click, which would move where Tab starts from.
+      await page.evaluate((question, focus) => {
+        const field = document.getElementById('question');
+        field.value = question;
+        field.dispatchEvent(new Event('input'));
+        if (focus) document.getElementById(focus).focus();
+        if (focus === 'question') field.setSelectionRange(question.length, question.length);
+      }, row.question, row.focus);
+      for (const chord of row.keys) await press(chord);
+      const s = await state();
+      const expect = row.expect;
+      if ('focus' in expect) assert.equal(s.focus, expect.focus, 'focus');
+      if ('question' in expect) assert.equal(s.question, expect.question, 'question');
+      if ('checked' in expect) assert.equal(s.checked, expect.checked, 'check box');
+      if ('answered' in expect) assert.equal(s.answer !== Welcome, expect.answered, 'answered');
+      if ('answerEnds' in expect) assert.ok(s.answer.endsWith(expect.answerEnds), 'typed into Answer');
+    });
+  }
+});
+
+// Bounds relative to the page, and the layout the window's shared rules give for the viewport.
+async function layout() {
+  return page.evaluate(async () => {
+    const { loadOracle } = await import('./oracle.js');
+    const oracle = await loadOracle();
+    const box = (id, parent) => {
+      const r = document.getElementById(id).getBoundingClientRect();
+      const p = parent ? document.getElementById(parent).getBoundingClientRect() : { left: 0, top: 0 };
+      return { left: r.left - p.left, top: r.top - p.top, width: r.width, height: r.height };
+    };
+    const field = (id) => {
+      const element = document.getElementById(id);
+      const style = getComputedStyle(element);
+      return {
+        size: [element.offsetWidth, element.offsetHeight],
+        scrollBar: element.offsetWidth - element.clientWidth - 4,
+        padding: [style.paddingLeft, style.paddingTop, style.paddingRight, style.paddingBottom].map(parseFloat),
+        client: [element.clientWidth, element.clientHeight],
+      };
+    };
+    const width = document.documentElement.clientWidth;
+    const height = document.documentElement.clientHeight;
+    const client = { width: Math.max(width, 325), height: Math.max(height, 350) };
+    return {
+      client,
+      scrolls: document.scrollingElement.scrollWidth > width || document.scrollingElement.scrollHeight > height,
+      shown: {
+        panel1: box('panel1'),
+        question: box('question'),
+        panel2: box('panel2', 'panel1'),
+        answer: box('answer', 'panel1'),
+      },
+      expected: oracle.placeControls(client.width, client.height),
+      commands: ['consult', 'clear', 'velmarch-label'].map((id) => box(id, 'panel2')),
+      bounds: [0, 1, 2].map((command) => oracle.commandBounds(command)),
+      fields: ['question', 'answer'].map(field),
+      rects: ['question', 'answer'].map((id) => {
+        const element = document.getElementById(id);
+        return oracle.formattingRect(element.offsetWidth, element.offsetHeight, element.offsetWidth - element.clientWidth - 4);
+      }),
+    };
+  });
+}
+
+test('lays out as the window at 325×350 and 1280×800, and scrolls below the smallest size', async () => {
+  for (const [width, height] of [[325, 350], [1280, 800], [300, 300]]) {
+    await page.setViewport({ width, height });
+    await reset();
+    const l = await layout();
+    const where = `${width}x${height}`;
+    assert.deepEqual(l.shown, l.expected, `docked areas at ${where}`);
+    assert.deepEqual(l.commands, l.bounds, `commands within Panel2 at ${where}`);
+    assert.equal(l.scrolls, width < 325 || height < 350, `scrolling at ${where}`);
+    l.fields.forEach((field, i) => {
+      const rect = l.rects[i];
+      // The text area, in the field's client coordinates, is the window's formatting rectangle.
+      assert.deepEqual(
+        [field.padding[0], field.padding[1], field.client[0] - field.padding[2], field.client[1] - field.padding[3]],
+        [rect.left, rect.top, rect.right, rect.bottom],
+        `text margins at ${where}`,
+      );
+    });
+    if (width === 325) await page.screenshot({ path: path.join(screenshots, 'ostrevan-web-325x350.png') });
+  }
+  await page.setViewport({ width: 480, height: 560 });
+});
+
+test('fills a phone screen in portrait and follows the system colours', async () => {
+  await page.setViewport({ width: 390, height: 844, isMobile: true, hasTouch: true, deviceScaleFactor: 3 });
+  await reset();
+  const filled = await page.$eval('#window', (w) => [w.getBoundingClientRect().width, w.getBoundingClientRect().height]);
+  assert.deepEqual(filled, [390, 844]);
+  const background = () => page.evaluate(() => getComputedStyle(document.body).backgroundColor);
+  await page.emulateMediaFeatures([{ name: 'prefers-color-scheme', value: 'light' }]);
+  const light = await background();
+  await page.emulateMediaFeatures([{ name: 'prefers-color-scheme', value: 'dark' }]);
+  const dark = await background();
+  const brightness = (colour) => colour.match(/\d+/g).slice(0, 3).reduce((sum, v) => sum + Number(v), 0) / 3;
+  assert.ok(brightness(light) > 128 && brightness(dark) < 128, `light ${light}, dark ${dark}`);
+  await page.screenshot({ path: path.join(screenshots, 'ostrevan-web-phone-dark.png') });
+  await page.emulateMediaFeatures([{ name: 'prefers-color-scheme', value: 'light' }]);
+  await page.setViewport({ width: 480, height: 560 });
+});
+
+test('names every control for assistive technology', async () => {
+  await reset();
+  const snapshot = await page.accessibility.snapshot({ interestingOnly: true });
+  const named = [];
+  const walk = (node) => {
+    named.push([node.role, node.name]);
+    (node.children ?? []).forEach(walk);
+  };
+  walk(snapshot);
+  for (const [role, name] of [['button', 'Consult'], ['button', 'Erase'], ['checkbox', 'Velmarch references'], ['textbox', 'Answer'], ['textbox', 'Question']])
+    assert.ok(named.some(([r, n]) => r === role && n === name), `${role} "${name}" in ${JSON.stringify(named)}`);
+  assert.equal(await page.$eval('#announcer', (r) => r.getAttribute('aria-live')), 'polite');
+});
+
+test('holds to its Content-Security-Policy', async () => {
+  await reset();
+  const policy = await page.$eval('meta[http-equiv="Content-Security-Policy"]', (m) => m.content);
+  assert.match(policy, /default-src 'self'/);
+  const blocked = await page.evaluate(async () => {
+    const violations = [];
+    document.addEventListener('securitypolicyviolation', (event) => violations.push(event.effectiveDirective));
+    const inline = document.createElement('script');
+    inline.textContent = 'window.inlineScriptRan = true;';
+    document.head.append(inline);
+    let fetched = 'sent';
+    try {
+      await fetch('http://127.0.0.2:9/');
+    } catch (error) {
+      fetched = error.name;
+    }
+    await new Promise((resolve) => setTimeout(resolve, 100));
+    return { inlineScriptRan: window.inlineScriptRan === true, fetched, violations: violations.sort() };
+  });
+  assert.deepEqual(blocked, {
+    inlineScriptRan: false,
+    fetched: 'TypeError',
+    violations: ['connect-src', 'script-src-elem'],
+  });
+});
+
+test('keeps nothing of the question', async () => {
+  await reset();
+  await typeQuestion('a secret plot twist');
+  await page.click('#consult');
+  await reset();
+  assert.equal((await state()).question, '', 'a reload brings no question back');
+  const stored = await page.evaluate(async () => {
+    const cached = [];
+    for (const name of await caches.keys()) {
+      for (const request of await (await caches.open(name)).keys()) cached.push(new URL(request.url).pathname);
+    }
+    return { local: localStorage.length, session: sessionStorage.length, cookies: document.cookie, cached };
+  });
+  assert.equal(stored.local + stored.session, 0);
+  assert.equal(stored.cookies, '');
+  const files = ['/', '/index.html', '/page.css', '/page.js', '/oracle.js', '/engine.js', '/engine.wasm',
+    '/manifest.webmanifest', '/ostrevan.svg', '/ostrevan-192.png', '/ostrevan-512.png'];
+  assert.deepEqual(stored.cached.filter((file) => !files.includes(file)), [], 'the cache holds only the page\'s files');
+});
+
+test('can be installed as an app', async () => {
+  await reset();
+  const session = await page.createCDPSession();
+  const { installabilityErrors } = await session.send('Page.getInstallabilityErrors');
+  const { errors, data } = await session.send('Page.getAppManifest');
+  await session.detach();
+  assert.deepEqual(installabilityErrors, []);
+  assert.deepEqual(errors, []);
+  assert.equal(JSON.parse(data).name, await page.title());
+});
+
+test('saves a screenshot', async () => {
+  await page.setViewport({ width: 480, height: 560 });
+  await reset();
+  await typeQuestion('My heroine has found the map, and now the story has nowhere to go.');
+  await page.click('#velmarch');
+  await page.click('#consult');
+  await page.evaluate(() => document.activeElement.blur());
+  await page.screenshot({ path: path.join(screenshots, 'ostrevan-web.png') });
+});
+
+test('answers offline after the first load, with the server stopped', async () => {
+  await reset();
+  await page.evaluate(async () => {
+    await navigator.serviceWorker.ready;
+    while (!navigator.serviceWorker.controller) await new Promise((resolve) => setTimeout(resolve, 50));
+  });
+  await stopServer();
+  await page.reload();
+  await page.waitForSelector('html[data-ready="true"]', { timeout: 10000 });
+  await typeQuestion('Where did the network go?');
+  await page.click('#consult');
+  assert.equal((await state()).answer, consultAnswer('Where did the network go?', false));
+});
+
+// Chromium itself still calls its vendor's services now and then, whatever the flags; the proxy
+// answers those too, so nothing leaves the machine, and they are told apart by their hosts.
+const BrowserServices = /(^|\.)(google\.com|googleapis\.com|gvt1\.com|gstatic\.com)(:\d+)?$/;
+
+test('makes no request beyond 127.0.0.1', () => {
+  assert.ok(requested.length > 0);
+  const elsewhere = requested.filter((url) => new URL(url).origin !== origin);
+  assert.deepEqual(elsewhere, [], 'the page asks only its own server');
+  const host = (request) => (request.startsWith('CONNECT ') ? request.slice(8) : new URL(request).host);
+  const notBrowser = leaving.filter((request) => !BrowserServices.test(host(request)));
+  assert.deepEqual(notBrowser, [], 'nothing else tried to leave the machine');
+  console.log(`${requested.length} requests from the page, all to ${origin}; ${leaving.length} of the browser's own held back`);
+});
