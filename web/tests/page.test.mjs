@@ -127,9 +127,12 @@ const state = () =>
     clearEnabled: !document.getElementById('clear').disabled,
   }));
 
-// What ostrevan-consult answers the text, as a field shows it (LF line breaks, no final one).
+// What ostrevan-consult answers the text, as a field shows it (LF line breaks, no final one). The
+// text goes in as one argument, which keeps every line break; standard input would end the
+// question at a final one, as a terminal's Enter does.
 function consultAnswer(text, reference) {
-  const output = execFileSync(consultProgram, reference ? ['-r'] : [], { input: text, encoding: 'utf8' });
+  const options = reference ? ['-r', '--', text] : ['--', text];
+  const output = execFileSync(consultProgram, options, { encoding: 'utf8' });
   return output.replace(/\n$/, '');
 }
 
