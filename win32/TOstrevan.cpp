@@ -291,6 +291,9 @@ void TOstrevan::ApplyTextMargins(HWND field) const
         { outer.right - outer.left, outer.bottom - outer.top },
         ostrevan::win32::VerticalScrollBarWidth(DotsPerInch), DotsPerInch);
     const RECT formatting{ rect.left, rect.top, rect.right, rect.bottom };
+    // The rectangle alone keeps the text off the border and the scroll bar; the margins an edit
+    // control adds by its font (and sets again with every font) would move it further in.
+    SendMessageW(field, EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN, 0);
     SendMessageW(field, EM_SETRECT, 0, reinterpret_cast<LPARAM>(&formatting));
     InvalidateRect(field, nullptr, TRUE);
     UpdateWindow(field);
