@@ -10,8 +10,7 @@ template <typename Function> Function User32Function(const char* name)
     if (user32 == nullptr)
         return nullptr;
     // Through a generic function pointer, which any function pointer may be cast to and from.
-    return reinterpret_cast<Function>(
-        reinterpret_cast<void (*)()>(GetProcAddress(user32, name)));
+    return reinterpret_cast<Function>(reinterpret_cast<void (*)()>(GetProcAddress(user32, name)));
 }
 
 using GetDpiForWindowFunction = UINT(WINAPI*)(HWND);

@@ -48,7 +48,10 @@ void Place(HWND control, const layout::Rect& bounds)
         SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
-bool Held(int key) { return (GetKeyState(key) & 0x8000) != 0; }
+bool Held(int key)
+{
+    return (GetKeyState(key) & 0x8000) != 0;
+}
 
 HWND CreateControl(HINSTANCE instance, HWND parent, DWORD extendedStyle, const wchar_t* className,
     const std::wstring& caption, DWORD style, int id)
@@ -97,11 +100,11 @@ TOstrevan::~TOstrevan()
         DeleteObject(Font);
 }
 
-LRESULT CALLBACK TOstrevan::WindowProcedure(
-    HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+LRESULT CALLBACK TOstrevan::WindowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
     if (message == WM_NCCREATE) {
-        auto* self = static_cast<TOstrevan*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
+        auto* self
+            = static_cast<TOstrevan*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
         self->Window = window;
         SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
     }
@@ -192,12 +195,11 @@ void TOstrevan::CreateControls()
         WS_TABSTOP | BS_AUTOCHECKBOX, VelmarchId);
     // Word-wrapped (no horizontal scrolling), Enter makes a line break, and the selection hides
     // while the field has no focus.
-    constexpr DWORD fieldStyle = WS_TABSTOP | WS_GROUP | WS_VSCROLL | ES_MULTILINE
-        | ES_AUTOVSCROLL | ES_WANTRETURN;
-    Answer = CreateControl(
-        Instance, Panel1, WS_EX_CLIENTEDGE, WC_EDITW, L"", fieldStyle, AnswerId);
-    Question = CreateControl(
-        Instance, Window, WS_EX_CLIENTEDGE, WC_EDITW, L"", fieldStyle, QuestionId);
+    constexpr DWORD fieldStyle
+        = WS_TABSTOP | WS_GROUP | WS_VSCROLL | ES_MULTILINE | ES_AUTOVSCROLL | ES_WANTRETURN;
+    Answer = CreateControl(Instance, Panel1, WS_EX_CLIENTEDGE, WC_EDITW, L"", fieldStyle, AnswerId);
+    Question
+        = CreateControl(Instance, Window, WS_EX_CLIENTEDGE, WC_EDITW, L"", fieldStyle, QuestionId);
     // A multi-line edit control would stop taking text at about 32,000 characters; zero lifts
     // the limit to the most the system allows.
     for (const HWND field : { Answer, Question })
@@ -234,8 +236,8 @@ void TOstrevan::ConsultClick()
 {
     const std::wstring text = TextOf(Question);
     const bool reference = SendMessageW(Velmarch, BM_GETCHECK, 0, 0) == BST_CHECKED;
-    ShowAnswer(ostrevan::ConsultUtf16(Declarations,
-        { reinterpret_cast<const char16_t*>(text.data()), text.size() }, reference));
+    ShowAnswer(ostrevan::ConsultUtf16(
+        Declarations, { reinterpret_cast<const char16_t*>(text.data()), text.size() }, reference));
 }
 
 void TOstrevan::ClearClick()
@@ -287,9 +289,9 @@ void TOstrevan::ApplyTextMargins(HWND field) const
         return;
     RECT outer;
     GetWindowRect(field, &outer);
-    const layout::TextRect rect = layout::FormattingRect(
-        { outer.right - outer.left, outer.bottom - outer.top },
-        ostrevan::win32::VerticalScrollBarWidth(DotsPerInch), DotsPerInch);
+    const layout::TextRect rect
+        = layout::FormattingRect({ outer.right - outer.left, outer.bottom - outer.top },
+            ostrevan::win32::VerticalScrollBarWidth(DotsPerInch), DotsPerInch);
     const RECT formatting{ rect.left, rect.top, rect.right, rect.bottom };
     // The rectangle alone keeps the text off the border and the scroll bar; the margins an edit
     // control adds by its font (and sets again with every font) would move it further in.
@@ -394,8 +396,8 @@ void TOstrevan::MoveFocusInTabOrder(HWND focus, bool backwards)
     const std::array<HWND, 5> order{ Consult, Clear, Velmarch, Answer, Question };
     const int count = static_cast<int>(order.size());
     const auto found = std::find(order.begin(), order.end(), focus);
-    int index = found == order.end() ? (backwards ? count : -1)
-                                     : static_cast<int>(found - order.begin());
+    int index
+        = found == order.end() ? (backwards ? count : -1) : static_cast<int>(found - order.begin());
     for (int tried = 0; tried < count; ++tried) {
         index = ((index + (backwards ? -1 : 1)) % count + count) % count;
         if (IsWindowEnabled(order[static_cast<std::size_t>(index)])) {

@@ -8,8 +8,7 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int showCommand)
     ostrevan::win32::Application application;
     TOstrevan Ostrevan(instance, application);
     ShowWindow(Ostrevan.Handle(), showCommand);
-    application.Run(Ostrevan.Handle(), [&Ostrevan](MSG& message) {
-        return Ostrevan.PreTranslateKey(message);
-    });
+    application.Run(
+        Ostrevan.Handle(), [&Ostrevan](MSG& message) { return Ostrevan.PreTranslateKey(message); });
     return 0;
 }

@@ -110,8 +110,8 @@ constexpr TextRect FormattingRect(
     Size field, int scrollBarWidth, int dotsPerInch = DesignDotsPerInch)
 {
     const int five = Scaled(5, dotsPerInch);
-    return { scrollBarWidth / 2, five,
-        field.width - (scrollBarWidth + Scaled(20, dotsPerInch)), field.height - five };
+    return { scrollBarWidth / 2, five, field.width - (scrollBarWidth + Scaled(20, dotsPerInch)),
+        field.height - five };
 }
 
 // Where the window goes when it is first shown: centred on a screen of the given size, and never

@@ -19,7 +19,8 @@ BOOL CALLBACK FindOstrevan(HWND window, LPARAM parameter)
     GetWindowThreadProcessId(window, &owner);
     wchar_t title[32]{};
     GetWindowTextW(window, title, 32);
-    if (owner == search.processId && IsWindowVisible(window) && std::wstring_view(title) == L"Ostrevan") {
+    if (owner == search.processId && IsWindowVisible(window)
+        && std::wstring_view(title) == L"Ostrevan") {
         search.found = window;
         return FALSE;
     }
@@ -85,10 +86,12 @@ WindowDriver::WindowDriver(const std::wstring& program)
         return;
     WaitForInputIdle(process_.hProcess, Patience);
     Search search{ process_.dwProcessId, nullptr };
-    WaitFor([&] {
-        EnumWindows(FindOstrevan, reinterpret_cast<LPARAM>(&search));
-        return search.found != nullptr;
-    }, std::chrono::seconds(20));
+    WaitFor(
+        [&] {
+            EnumWindows(FindOstrevan, reinterpret_cast<LPARAM>(&search));
+            return search.found != nullptr;
+        },
+        std::chrono::seconds(20));
     window_ = search.found;
     if (window_ == nullptr)
         return;
@@ -151,6 +154,31 @@ void WindowDriver::SetText(HWND control, std::wstring_view text) const
         SMTO_NORMAL, 120000, &result);
 }
 
+bool WindowDriver::Paste(HWND field, std::wstring_view text) const
+{
+    const HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, (text.size() + 1) * sizeof(wchar_t));
+    if (memory == nullptr)
+        return false;
+    auto* characters = static_cast<wchar_t*>(GlobalLock(memory));
+    text.copy(characters, text.size());
+    characters[text.size()] = L'\0';
+    GlobalUnlock(memory);
+    if (!OpenClipboard(nullptr)) {
+        GlobalFree(memory);
+        return false;
+    }
+    EmptyClipboard();
+    const bool placed = SetClipboardData(CF_UNICODETEXT, memory) != nullptr;
+    CloseClipboard();
+    if (!placed) {
+        GlobalFree(memory);
+        return false;
+    }
+    DWORD_PTR result = 0;
+    SendMessageTimeoutW(field, WM_PASTE, 0, 0, SMTO_NORMAL, 300000, &result);
+    return true;
+}
+
 bool WindowDriver::Checked(HWND control) const
 {
     DWORD_PTR state = 0;
@@ -192,8 +220,8 @@ window::TextRect WindowDriver::FormattingRect(HWND field) const
 {
     RECT rect{ -1, -1, -1, -1 };
     DWORD_PTR result = 0;
-    SendMessageTimeoutW(field, EM_GETRECT, 0, reinterpret_cast<LPARAM>(&rect), SMTO_NORMAL,
-        Patience, &result);
+    SendMessageTimeoutW(
+        field, EM_GETRECT, 0, reinterpret_cast<LPARAM>(&rect), SMTO_NORMAL, Patience, &result);
     return { rect.left, rect.top, rect.right, rect.bottom };
 }
 

@@ -40,6 +40,9 @@ public:
 
     std::wstring Text(HWND control) const;
     void SetText(HWND control, std::wstring_view text) const;
+    // Puts `text` on the clipboard and pastes it into `field`, as Ctrl+V would; false if the
+    // clipboard would not take it.
+    bool Paste(HWND field, std::wstring_view text) const;
     bool Enabled(HWND control) const { return IsWindowEnabled(control) != FALSE; }
     bool Checked(HWND control) const;
     // The control that has the keyboard focus in the window's thread, null for none.

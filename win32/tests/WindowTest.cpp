@@ -8,8 +8,11 @@
 #include "WindowLayout.h"
 #include "WindowTexts.h"
 
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <memory>
@@ -27,7 +30,10 @@ int ExpectedDotsPerInch()
     return value != nullptr ? std::atoi(value) : 96;
 }
 
-std::wstring Wide(std::u16string_view text) { return { text.begin(), text.end() }; }
+std::wstring Wide(std::u16string_view text)
+{
+    return { text.begin(), text.end() };
+}
 
 // An answer's bytes as the window shows them: each byte the character of the same number.
 std::wstring Shown(std::string_view bytes)
@@ -47,8 +53,8 @@ std::wstring EngineAnswer(std::u16string_view question, bool reference)
 std::string Utf8(std::u16string_view text)
 {
     const std::wstring wide = Wide(text);
-    const int size = WideCharToMultiByte(CP_UTF8, 0, wide.data(), static_cast<int>(wide.size()),
-        nullptr, 0, nullptr, nullptr);
+    const int size = WideCharToMultiByte(
+        CP_UTF8, 0, wide.data(), static_cast<int>(wide.size()), nullptr, 0, nullptr, nullptr);
     std::string utf8(static_cast<std::size_t>(size), '\0');
     WideCharToMultiByte(CP_UTF8, 0, wide.data(), static_cast<int>(wide.size()), utf8.data(), size,
         nullptr, nullptr);
@@ -59,15 +65,18 @@ std::string Utf8(std::u16string_view text)
 // final line break it writes for a terminal.
 std::optional<std::wstring> CommandAnswer(std::u16string_view question, bool reference)
 {
+    // Files of their own for each run, so that no run meets the last one's files still open.
+    static int run = 0;
+    ++run;
     const std::wstring folder = ProgramFolder();
-    const std::wstring input = folder + L"window-test-question.txt";
-    const std::wstring output = folder + L"window-test-answer.txt";
+    const std::wstring input = folder + L"window-test-question-" + std::to_wstring(run) + L".txt";
+    const std::wstring output = folder + L"window-test-answer-" + std::to_wstring(run) + L".txt";
     std::ofstream(input.c_str(), std::ios::binary) << Utf8(question);
     SECURITY_ATTRIBUTES inherit{ sizeof inherit, nullptr, TRUE };
-    const HANDLE in = CreateFileW(input.c_str(), GENERIC_READ, FILE_SHARE_READ, &inherit,
-        OPEN_EXISTING, 0, nullptr);
-    const HANDLE out = CreateFileW(output.c_str(), GENERIC_WRITE, FILE_SHARE_READ, &inherit,
-        CREATE_ALWAYS, 0, nullptr);
+    const HANDLE in = CreateFileW(
+        input.c_str(), GENERIC_READ, FILE_SHARE_READ, &inherit, OPEN_EXISTING, 0, nullptr);
+    const HANDLE out = CreateFileW(
+        output.c_str(), GENERIC_WRITE, FILE_SHARE_READ, &inherit, CREATE_ALWAYS, 0, nullptr);
     STARTUPINFOW startup{};
     startup.cb = sizeof startup;
     startup.dwFlags = STARTF_USESTDHANDLES;
@@ -77,8 +86,8 @@ std::optional<std::wstring> CommandAnswer(std::u16string_view question, bool ref
     const std::wstring program = folder + L"ostrevan-consult.exe";
     std::wstring commandLine = L"\"" + program + L"\"" + (reference ? L" -r" : L"");
     PROCESS_INFORMATION process{};
-    const bool started = CreateProcessW(program.c_str(), commandLine.data(), nullptr, nullptr,
-        TRUE, CREATE_NO_WINDOW, nullptr, nullptr, &startup, &process);
+    const bool started = CreateProcessW(program.c_str(), commandLine.data(), nullptr, nullptr, TRUE,
+        CREATE_NO_WINDOW, nullptr, nullptr, &startup, &process);
     CloseHandle(in);
     CloseHandle(out);
     if (!started)
@@ -88,10 +97,18 @@ std::optional<std::wstring> CommandAnswer(std::u16string_view question, bool ref
     GetExitCodeProcess(process.hProcess, &code);
     CloseHandle(process.hThread);
     CloseHandle(process.hProcess);
-    std::ifstream answer(output.c_str(), std::ios::binary);
-    std::string bytes{ std::istreambuf_iterator<char>(answer), {} };
-    if (code != 0 || !bytes.ends_with("\r\n"))
+    std::string bytes;
+    {
+        std::ifstream answer(output.c_str(), std::ios::binary);
+        bytes.assign(std::istreambuf_iterator<char>(answer), {});
+    }
+    DeleteFileW(input.c_str());
+    DeleteFileW(output.c_str());
+    if (code != 0 || !bytes.ends_with("\r\n")) {
+        std::fprintf(
+            stderr, "ostrevan-consult.exe exited with %lu and wrote: %s\n", code, bytes.c_str());
         return std::nullopt;
+    }
     bytes.resize(bytes.size() - 2);
     return Shown(bytes);
 }
@@ -100,7 +117,10 @@ class Window : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        driver = std::make_unique<WindowDriver>(ProgramFolder() + L"ostrevan.exe");
+        // OSTREVAN_PROGRAM names another ostrevan.exe to test, such as an installed one.
+        const wchar_t* program = _wgetenv(L"OSTREVAN_PROGRAM");
+        driver = std::make_unique<WindowDriver>(
+            program != nullptr ? std::wstring(program) : ProgramFolder() + L"ostrevan.exe");
         ASSERT_TRUE(driver->Started()) << "no window titled Ostrevan appeared";
         Question = driver->Item(TOstrevan::QuestionId);
         Answer = driver->Item(TOstrevan::AnswerId);
@@ -118,6 +138,20 @@ protected:
         if (driver && driver->Started() && driver->Running()) {
             EXPECT_EQ(driver->Close(), 0u) << "the exit code";
         }
+    }
+
+    // Whether ExpectLaidOut would find nothing wrong. A window manager may answer a resize with
+    // one of its own a moment later, so a resize is checked once the window has settled.
+    bool LaidOut() const
+    {
+        ::testing::TestPartResultArray failures;
+        {
+            ::testing::ScopedFakeTestPartResultReporter quiet(
+                ::testing::ScopedFakeTestPartResultReporter::INTERCEPT_ONLY_CURRENT_THREAD,
+                &failures);
+            ExpectLaidOut();
+        }
+        return failures.size() == 0;
     }
 
     // Every control where the layout puts it, and both text rectangles by the rule, for the
@@ -202,16 +236,17 @@ TEST_F(Window, KeepsItsLayoutThroughAStormOfResizes)
         const int width = minimum.width + (round * 37) % 500;
         const int height = minimum.height + (round * 53) % 400;
         driver->Resize(width, height);
+        WaitFor([&] { return LaidOut(); });
         ASSERT_EQ(driver->OuterSize(driver->Window()), (layout::Size{ width, height }));
         ExpectLaidOut();
         if (HasFailure())
             FAIL() << "after a resize to " << width << 'x' << height;
     }
     ShowWindow(driver->Window(), SW_MAXIMIZE);
-    driver->Settle();
+    WaitFor([&] { return LaidOut(); });
     ExpectLaidOut();
     ShowWindow(driver->Window(), SW_RESTORE);
-    driver->Settle();
+    WaitFor([&] { return LaidOut(); });
     ExpectLaidOut();
 }
 
@@ -228,11 +263,14 @@ TEST_F(Window, AnswersTypedQuestionsAsTheEngineAndTheCommandDo)
         u"   ",
     };
     for (const std::u16string_view question : Questions) {
+        // Clicking the buttons below took the focus from Question.
+        driver->PlaceFocus(Question);
         driver->SetText(Question, L"");
         driver->Type(question);
         std::u16string stored(question);
         for (std::size_t at = 0; (at = stored.find(u'\n', at)) != std::u16string::npos; at += 2)
             stored.insert(at, 1, u'\r');
+        WaitFor([&] { return driver->Text(Question) == Wide(stored); });
         ASSERT_EQ(driver->Text(Question), Wide(stored)) << "typed with CR LF line breaks";
         for (const bool reference : { false, true }) {
             if (driver->Checked(Velmarch) != reference)
@@ -255,7 +293,8 @@ TEST_F(Window, ChangesTheAnswerOnlyWhenItDiffers)
     driver->Click(Consult);
     DWORD start = 0;
     DWORD end = 0;
-    SendMessageW(Answer, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+    SendMessageW(
+        Answer, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
     EXPECT_EQ(driver->Text(Answer), first);
     EXPECT_EQ(start, 3u);
     EXPECT_EQ(end, 7u);
@@ -342,8 +381,8 @@ TEST_F(Window, FollowsTheKeyboardRules)
             Start::Velmarch, false, false, false },
         { "Up steps from the check box to Erase", true, Start::Velmarch, VK_UP, {}, Start::Clear,
             false, false, false },
-        { "the arrows skip disabled buttons", false, Start::Velmarch, VK_RIGHT, {},
-            Start::Velmarch, false, false, false },
+        { "the arrows skip disabled buttons", false, Start::Velmarch, VK_RIGHT, {}, Start::Velmarch,
+            false, false, false },
         { "Alt+C consults without moving the focus", true, Start::Question, 'C', { VK_MENU },
             Start::Question, false, true, false },
         { "Alt+C consults from the check box", true, Start::Velmarch, 'C', { VK_MENU },
@@ -358,8 +397,8 @@ TEST_F(Window, FollowsTheKeyboardRules)
             Start::Velmarch, true, false, false },
         { "C alone consults from nothing", true, Start::Nothing, 'C', {}, Start::Nothing, false,
             true, false },
-        { "E alone erases from Consult", true, Start::Consult, 'E', {}, Start::Consult, false,
-            false, true },
+        { "E alone erases from Consult, which then hands the focus on", true, Start::Consult, 'E',
+            {}, Start::Nothing, false, false, true },
         { "V alone toggles from a button", true, Start::Clear, 'V', {}, Start::Velmarch, true,
             false, false },
         { "Ctrl+C is no accelerator", true, Start::Nothing, 'C', { VK_CONTROL }, Start::Nothing,
@@ -369,7 +408,8 @@ TEST_F(Window, FollowsTheKeyboardRules)
     for (const Row& row : Rows) {
         SCOPED_TRACE(row.rule);
         // A fresh state: the welcome in Answer, the box clear, the question as the row needs.
-        SendMessageW(Answer, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(Shown(layout::Welcome).c_str()));
+        SendMessageW(
+            Answer, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(Shown(layout::Welcome).c_str()));
         if (driver->Checked(Velmarch))
             driver->Click(Velmarch);
         driver->SetText(Question, row.question ? question : L"");
@@ -444,14 +484,30 @@ TEST_F(Window, TakesAndAnswersATenMegabyteQuestion)
         }
         question += u"\r\n";
     }
-    Ask(question);
+    const auto started = std::chrono::steady_clock::now();
+    const auto lap = [&](const char* what) {
+        std::fprintf(stderr, "%s after %lld ms\n", what,
+            static_cast<long long>(std::chrono::duration_cast<std::chrono::milliseconds>(
+                std::chrono::steady_clock::now() - started)
+                                       .count()));
+    };
+    ASSERT_TRUE(driver->Paste(Question, Wide(question)));
+    lap("pasted");
+    ASSERT_TRUE(WaitFor([&] { return driver->Enabled(Consult); }));
+    driver->Click(Consult);
     EXPECT_EQ(driver->Text(Question).size(), question.size());
     EXPECT_EQ(driver->Text(Answer), EngineAnswer(question, false));
+    lap("answered");
     // Erase, then Ctrl+Z, gives every character back.
     driver->Click(Clear);
     EXPECT_EQ(driver->Text(Question), L"");
+    lap("erased");
     driver->Press('Z', { VK_CONTROL });
-    EXPECT_TRUE(driver->Text(Question) == Wide(question)) << "the long question came back changed";
+    const std::wstring expected = Wide(question);
+    WaitFor(
+        [&] { return driver->Text(Question).size() == expected.size(); }, std::chrono::minutes(8));
+    EXPECT_TRUE(driver->Text(Question) == expected) << "the long question came back changed";
+    lap("restored");
 }
 
 TEST_F(Window, GivesTheEnginesAnswerAThousandTimesInARow)

@@ -63,7 +63,8 @@ TEST(WindowLayout, CentresOnTheScreenButNeverOffItsTopLeft)
         Point expected;
     };
     constexpr Case Cases[] = {
-        { { 1024, 768 }, 96, { 349, 209 } }, { { 1920, 1080 }, 96, { 797, 365 } },
+        { { 1024, 768 }, 96, { 349, 209 } },
+        { { 1920, 1080 }, 96, { 797, 365 } },
         { { 326, 351 }, 96, { 0, 0 } }, // (1 / 2) truncates to 0
         { { 300, 200 }, 96, { 0, 0 } }, // a negative result is taken as 0
         { { 2048, 1536 }, 192, { 699, 418 } }, // a 650 x 700 window
