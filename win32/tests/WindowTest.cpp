@@ -11,6 +11,7 @@
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -232,9 +233,12 @@ TEST_F(Window, KeepsItsLayoutThroughAStormOfResizes)
     const layout::Size minimum = layout::Scaled(layout::OuterSize, Dpi);
     driver->Resize(100, 100);
     EXPECT_EQ(driver->OuterSize(driver->Window()), minimum);
+    // Sizes that fit on the screen, which Windows does not let a window outgrow.
+    const int wider = std::max(1, std::min(500, GetSystemMetrics(SM_CXSCREEN) - minimum.width));
+    const int taller = std::max(1, std::min(400, GetSystemMetrics(SM_CYSCREEN) - minimum.height));
     for (int round = 0; round < 60; ++round) {
-        const int width = minimum.width + (round * 37) % 500;
-        const int height = minimum.height + (round * 53) % 400;
+        const int width = minimum.width + (round * 37) % wider;
+        const int height = minimum.height + (round * 53) % taller;
         driver->Resize(width, height);
         WaitFor([&] { return LaidOut(); });
         ASSERT_EQ(driver->OuterSize(driver->Window()), (layout::Size{ width, height }));
