@@ -11,6 +11,9 @@ endif()
 if(CMAKE_SYSTEM_PROCESSOR STREQUAL "x86_64")
     set(architecture win64)
     set(CPACK_NSIS_INSTALL_ROOT "$PROGRAMFILES64")
+    # A 64-bit installer for the 64-bit programs: it runs where 32-bit programs cannot, and it
+    # writes the uninstaller's entry into the 64-bit registry, where the list of programs looks.
+    set(CPACK_NSIS_DEFINES "Target amd64-unicode")
 else()
     set(architecture win32)
     set(CPACK_NSIS_INSTALL_ROOT "$PROGRAMFILES")
@@ -32,3 +35,6 @@ set(CPACK_PACKAGE_EXECUTABLES ostrevan Ostrevan)
 
 # The portable zip unpacks into one folder named like the package.
 set(CPACK_INCLUDE_TOPLEVEL_DIRECTORY ON)
+
+# Settings that need what Packaging.cmake sets later; cpack reads this file when it runs.
+set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_CURRENT_LIST_DIR}/PackagingWindowsAtPackTime.cmake)
