@@ -87,7 +87,7 @@ TOstrevan::TOstrevan(HINSTANCE instance, ostrevan::win32::Application& applicati
     // turns out to be on.
     const layout::Size outer
         = layout::Scaled(layout::OuterSize, ostrevan::win32::DotsPerInch(nullptr));
-    CreateWindowExW(WS_EX_CONTROLPARENT, WindowClass, Widened(layout::Caption).c_str(),
+    Window = CreateWindowExW(WS_EX_CONTROLPARENT, WindowClass, Widened(layout::Caption).c_str(),
         WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, 0, 0, outer.width, outer.height, nullptr, nullptr,
         instance, this);
 }

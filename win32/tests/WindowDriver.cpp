@@ -1,5 +1,7 @@
 #include "WindowDriver.h"
 
+#include <algorithm>
+#include <iterator>
 #include <thread>
 
 namespace ostrevan::win32::testing {
@@ -171,6 +173,8 @@ bool WindowDriver::Paste(HWND field, std::wstring_view text) const
     const bool placed = SetClipboardData(CF_UNICODETEXT, memory) != nullptr;
     CloseClipboard();
     if (!placed) {
+        // The clipboard takes the memory only when SetClipboardData succeeds.
+        // cppcheck-suppress doubleFree
         GlobalFree(memory);
         return false;
     }
@@ -280,8 +284,8 @@ void WindowDriver::Press(WORD key, std::vector<WORD> held) const
 {
     Foreground();
     std::vector<INPUT> inputs;
-    for (const WORD modifier : held)
-        inputs.push_back(KeyInput(modifier, false));
+    std::transform(held.begin(), held.end(), std::back_inserter(inputs),
+        [](WORD modifier) { return KeyInput(modifier, false); });
     inputs.push_back(KeyInput(key, false));
     inputs.push_back(KeyInput(key, true));
     for (auto modifier = held.rbegin(); modifier != held.rend(); ++modifier)

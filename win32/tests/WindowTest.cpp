@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -130,8 +131,10 @@ protected:
         Velmarch = driver->Item(TOstrevan::VelmarchId);
         Panel1 = driver->Item(TOstrevan::Panel1Id);
         Panel2 = driver->Item(TOstrevan::Panel2Id);
-        for (const HWND control : { Question, Answer, Consult, Clear, Velmarch, Panel1, Panel2 })
-            ASSERT_NE(control, nullptr);
+        const std::array controls{ Question, Answer, Consult, Clear, Velmarch, Panel1, Panel2 };
+        ASSERT_TRUE(std::none_of(controls.begin(), controls.end(), [](HWND control) {
+            return control == nullptr;
+        })) << "a control is missing";
     }
 
     void TearDown() override
