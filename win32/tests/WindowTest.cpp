@@ -243,18 +243,21 @@ TEST_F(Window, KeepsItsLayoutThroughAStormOfResizes)
         const int width = minimum.width + (round * 37) % wider;
         const int height = minimum.height + (round * 53) % taller;
         driver->Resize(width, height);
-        WaitFor([&] { return LaidOut(); });
         ASSERT_EQ(driver->OuterSize(driver->Window()), (layout::Size{ width, height }));
-        ExpectLaidOut();
-        if (HasFailure())
+        // The bounds of two controls are read one after the other, so a resize that the window
+        // manager makes in between shows a mix of two layouts for a moment; a fault would last.
+        if (!WaitFor([&] { return LaidOut(); })) {
+            ExpectLaidOut();
             FAIL() << "after a resize to " << width << 'x' << height;
+        }
     }
-    ShowWindow(driver->Window(), SW_MAXIMIZE);
-    WaitFor([&] { return LaidOut(); });
-    ExpectLaidOut();
-    ShowWindow(driver->Window(), SW_RESTORE);
-    WaitFor([&] { return LaidOut(); });
-    ExpectLaidOut();
+    for (const int show : { SW_MAXIMIZE, SW_RESTORE }) {
+        ShowWindow(driver->Window(), show);
+        if (!WaitFor([&] { return LaidOut(); })) {
+            ExpectLaidOut();
+            FAIL() << (show == SW_MAXIMIZE ? "maximised" : "restored");
+        }
+    }
 }
 
 TEST_F(Window, AnswersTypedQuestionsAsTheEngineAndTheCommandDo)
