@@ -38,6 +38,27 @@ struct TextRect {
     friend constexpr bool operator==(const TextRect&, const TextRect&) = default;
 };
 
+// The density every size here is given at.
+inline constexpr int DesignDotsPerInch = 96;
+
+// A length at 96 dots per inch on a screen of `dotsPerInch`, rounded to the nearest pixel.
+constexpr int Scaled(int pixels, int dotsPerInch)
+{
+    const long long product = static_cast<long long>(pixels) * dotsPerInch;
+    return static_cast<int>((product + (product >= 0 ? 48 : -48)) / DesignDotsPerInch);
+}
+
+constexpr Size Scaled(Size size, int dotsPerInch)
+{
+    return { Scaled(size.width, dotsPerInch), Scaled(size.height, dotsPerInch) };
+}
+
+constexpr Rect Scaled(Rect rect, int dotsPerInch)
+{
+    return { Scaled(rect.left, dotsPerInch), Scaled(rect.top, dotsPerInch),
+        Scaled(rect.width, dotsPerInch), Scaled(rect.height, dotsPerInch) };
+}
+
 // The window's outer size, frame included, when it is created; it is also the smallest the user
 // can make it.
 inline constexpr Size OuterSize{ 325, 350 };
@@ -56,7 +77,8 @@ inline constexpr Rect VelmarchBounds{ 176, 10, 137, 17 };
 
 // The bounds of the docked areas for a client area of the given size: Panel1 and Question in the
 // window's client area, Panel2 and Answer in Panel1's. All extra height goes to Question, all extra
-// width to both fields.
+// width to both fields. On a denser screen the client size is in the screen's pixels and the fixed
+// heights and border are scaled; Answer still fills what the border and Panel2 leave of Panel1.
 struct Placement {
     Rect Panel1;
     Rect Question;
@@ -65,40 +87,42 @@ struct Placement {
     friend constexpr bool operator==(const Placement&, const Placement&) = default;
 };
 
-constexpr Placement PlaceControls(Size client)
+constexpr Placement PlaceControls(Size client, int dotsPerInch = DesignDotsPerInch)
 {
-    const int inner = client.width - 2 * PanelBorder;
+    const int panel1 = Scaled(Panel1Height, dotsPerInch);
+    const int border = Scaled(PanelBorder, dotsPerInch);
+    const int panel2 = Scaled(Panel2Height, dotsPerInch);
+    const int inner = client.width - 2 * border;
     return {
-        .Panel1 = { 0, client.height - Panel1Height, client.width, Panel1Height },
-        .Question = { 0, 0, client.width, client.height - Panel1Height },
-        .Panel2 = { PanelBorder, PanelBorder, inner, Panel2Height },
-        .Answer = { PanelBorder, PanelBorder + Panel2Height, inner, AnswerHeight },
+        .Panel1 = { 0, client.height - panel1, client.width, panel1 },
+        .Question = { 0, 0, client.width, client.height - panel1 },
+        .Panel2 = { border, border, inner, panel2 },
+        .Answer = { border, border + panel2, inner, panel1 - 2 * border - panel2 },
     };
 }
 
 // Keeps a field's text 8 pixels from the left border, 5 from the top, 16 short of the scroll bar
 // and 1 above the bottom, whatever the scroll bar's width: for a field of outer size `field`
 // (border and scroll bar included) and a vertical scroll bar `scrollBarWidth` wide, the rectangle
-// is (v div 2, 5, W - (v + 20), H - 5).
-constexpr TextRect FormattingRect(Size field, int scrollBarWidth)
+// is (v div 2, 5, W - (v + 20), H - 5). On a denser screen W, H and v are in the screen's pixels
+// and the 5 and 20 are scaled.
+constexpr TextRect FormattingRect(
+    Size field, int scrollBarWidth, int dotsPerInch = DesignDotsPerInch)
 {
-    return { scrollBarWidth / 2, 5, field.width - (scrollBarWidth + 20), field.height - 5 };
+    const int five = Scaled(5, dotsPerInch);
+    return { scrollBarWidth / 2, five, field.width - (scrollBarWidth + Scaled(20, dotsPerInch)),
+        field.height - five };
 }
 
 // Where the window goes when it is first shown: centred on a screen of the given size, and never
-// above or left of its top-left corner. Division truncates toward zero before the clamp.
-constexpr Point CentredPosition(Size screen)
+// above or left of its top-left corner. Division truncates toward zero before the clamp. On a
+// denser screen, the screen is in its own pixels and the window has its scaled outer size.
+constexpr Point CentredPosition(Size screen, int dotsPerInch = DesignDotsPerInch)
 {
-    const int left = (screen.width - OuterSize.width) / 2;
-    const int top = (screen.height - OuterSize.height) / 2;
+    const Size outer = Scaled(OuterSize, dotsPerInch);
+    const int left = (screen.width - outer.width) / 2;
+    const int top = (screen.height - outer.height) / 2;
     return { left < 0 ? 0 : left, top < 0 ? 0 : top };
-}
-
-// A length at 96 dots per inch on a screen of `dotsPerInch`, rounded to the nearest pixel.
-constexpr int Scaled(int pixels, int dotsPerInch)
-{
-    const long long product = static_cast<long long>(pixels) * dotsPerInch;
-    return static_cast<int>((product + (product >= 0 ? 48 : -48)) / 96);
 }
 
 } // namespace ostrevan::window

@@ -1,0 +1,468 @@
+#include "TOstrevan.h"
+
+#include "Dpi.h"
+#include "Panel.h"
+#include "TextConsultation.h"
+#include "WindowLayout.h"
+#include "WindowTexts.h"
+
+#include <algorithm>
+#include <string>
+
+#include <commctrl.h>
+
+#ifndef WM_DPICHANGED
+#define WM_DPICHANGED 0x02E0
+#endif
+
+namespace {
+
+constexpr wchar_t WindowClass[] = L"TOstrevan";
+
+namespace layout = ostrevan::window;
+
+// The window's own texts are ASCII, and the engine's answers are single bytes that stand for
+// themselves, as the Qt window shows them.
+std::wstring Widened(std::string_view text)
+{
+    std::wstring wide(text.size(), L'\0');
+    std::transform(text.begin(), text.end(), wide.begin(),
+        [](char c) { return static_cast<wchar_t>(static_cast<unsigned char>(c)); });
+    return wide;
+}
+
+// A field's whole text, read at its real length.
+std::wstring TextOf(HWND control)
+{
+    std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(control)), L'\0');
+    if (!text.empty()) {
+        const int read = GetWindowTextW(control, text.data(), static_cast<int>(text.size() + 1));
+        text.resize(static_cast<std::size_t>(std::max(read, 0)));
+    }
+    return text;
+}
+
+void Place(HWND control, const layout::Rect& bounds)
+{
+    SetWindowPos(control, nullptr, bounds.left, bounds.top, bounds.width, bounds.height,
+        SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+bool Held(int key)
+{
+    return (GetKeyState(key) & 0x8000) != 0;
+}
+
+HWND CreateControl(HINSTANCE instance, HWND parent, DWORD extendedStyle, const wchar_t* className,
+    const std::wstring& caption, DWORD style, int id)
+{
+    return CreateWindowExW(extendedStyle, className, caption.c_str(),
+        WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | style, 0, 0, 0, 0, parent,
+        reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), instance, nullptr);
+}
+
+} // namespace
+
+TOstrevan::TOstrevan(HINSTANCE instance, ostrevan::win32::Application& application)
+    : Instance(instance)
+    , App(application)
+{
+    INITCOMMONCONTROLSEX controls{ sizeof(INITCOMMONCONTROLSEX), ICC_STANDARD_CLASSES };
+    InitCommonControlsEx(&controls);
+    ostrevan::win32::RegisterPanelClass(instance);
+
+    WNDCLASSEXW windowClass{};
+    windowClass.cbSize = sizeof windowClass;
+    windowClass.lpfnWndProc = WindowProcedure;
+    windowClass.hInstance = instance;
+    windowClass.hIcon = LoadIconW(instance, L"MAINICON");
+    windowClass.hIconSm = static_cast<HICON>(LoadImageW(instance, L"MAINICON", IMAGE_ICON,
+        GetSystemMetrics(SM_CXSMICON), GetSystemMetrics(SM_CYSMICON), 0));
+    windowClass.hCursor = LoadCursorW(nullptr, reinterpret_cast<LPCWSTR>(IDC_ARROW));
+    windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
+    windowClass.lpszClassName = WindowClass;
+    RegisterClassExW(&windowClass);
+
+    // Sized for the primary screen's density; WM_CREATE corrects it for the screen the window
+    // turns out to be on.
+    const layout::Size outer
+        = layout::Scaled(layout::OuterSize, ostrevan::win32::DotsPerInch(nullptr));
+    Window = CreateWindowExW(WS_EX_CONTROLPARENT, WindowClass, Widened(layout::Caption).c_str(),
+        WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, 0, 0, outer.width, outer.height, nullptr, nullptr,
+        instance, this);
+}
+
+TOstrevan::~TOstrevan()
+{
+    if (Window != nullptr)
+        DestroyWindow(Window);
+    if (Font != nullptr)
+        DeleteObject(Font);
+}
+
+LRESULT CALLBACK TOstrevan::WindowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == WM_NCCREATE) {
+        auto* self
+            = static_cast<TOstrevan*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
+        self->Window = window;
+        SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
+    }
+    auto* self = reinterpret_cast<TOstrevan*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+    if (self == nullptr)
+        return DefWindowProcW(window, message, wParam, lParam);
+    return self->HandleMessage(message, wParam, lParam);
+}
+
+LRESULT TOstrevan::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    switch (message) {
+    case WM_CREATE:
+        CreateControls();
+        UseDensity(ostrevan::win32::DotsPerInch(Window));
+        FormCreate();
+        return 0;
+    case WM_SIZE:
+        if (wParam != SIZE_MINIMIZED) {
+            PlaceControls();
+            FormResize();
+        }
+        return 0;
+    case WM_GETMINMAXINFO: {
+        const LRESULT result = DefWindowProcW(Window, message, wParam, lParam);
+        const layout::Size minimum = layout::Scaled(layout::OuterSize, DotsPerInch);
+        auto& limits = *reinterpret_cast<MINMAXINFO*>(lParam);
+        limits.ptMinTrackSize = { minimum.width, minimum.height };
+        return result;
+    }
+    case WM_SHOWWINDOW:
+        // Centred once, on the first showing; after that the window stays where the user puts it.
+        if (wParam && !ShownBefore) {
+            ShownBefore = true;
+            Centre();
+        }
+        break;
+    case WM_DPICHANGED: {
+        // Moved to a screen of another density: everything takes that density's sizes, in the
+        // place Windows suggests.
+        UseDensity(LOWORD(wParam));
+        const RECT& suggested = *reinterpret_cast<const RECT*>(lParam);
+        SetWindowPos(Window, nullptr, suggested.left, suggested.top,
+            suggested.right - suggested.left, suggested.bottom - suggested.top,
+            SWP_NOZORDER | SWP_NOACTIVATE);
+        return 0;
+    }
+    case WM_ACTIVATE:
+        // A window that is not a dialog would give the focus to itself on every activation; the
+        // control that had it gets it back instead.
+        if (LOWORD(wParam) == WA_INACTIVE) {
+            const HWND focus = GetFocus();
+            FocusWhenDeactivated = focus != Window && IsChild(Window, focus) ? focus : nullptr;
+        } else if (FocusWhenDeactivated != nullptr && IsWindowEnabled(FocusWhenDeactivated)) {
+            SetFocus(FocusWhenDeactivated);
+            return 0;
+        }
+        break;
+    case WM_COMMAND:
+        if (HIWORD(wParam) == BN_CLICKED) {
+            if (LOWORD(wParam) == ConsultId)
+                ConsultClick();
+            else if (LOWORD(wParam) == ClearId)
+                ClearClick();
+        }
+        // IDOK and IDCANCEL, the dialog manager's Enter and Esc, do nothing.
+        return 0;
+    case WM_DESTROY:
+        Window = nullptr;
+        PostQuitMessage(0);
+        return 0;
+    default:
+        break;
+    }
+    return DefWindowProcW(Window, message, wParam, lParam);
+}
+
+// The controls in parent order, which is also the order the dialog manager tabs through.
+void TOstrevan::CreateControls()
+{
+    Panel1 = ostrevan::win32::CreatePanel(Instance, Window, Panel1Id, L"Panel1");
+    Panel2 = ostrevan::win32::CreatePanel(Instance, Panel1, Panel2Id, L"");
+    Consult = CreateControl(Instance, Panel2, 0, WC_BUTTONW, Widened(layout::ConsultCaption),
+        WS_TABSTOP | WS_GROUP | BS_PUSHBUTTON, ConsultId);
+    Clear = CreateControl(Instance, Panel2, 0, WC_BUTTONW, Widened(layout::ClearCaption),
+        WS_TABSTOP | BS_PUSHBUTTON, ClearId);
+    Velmarch = CreateControl(Instance, Panel2, 0, WC_BUTTONW, Widened(layout::VelmarchCaption),
+        WS_TABSTOP | BS_AUTOCHECKBOX, VelmarchId);
+    // Word-wrapped (no horizontal scrolling), Enter makes a line break, and the selection hides
+    // while the field has no focus.
+    constexpr DWORD fieldStyle
+        = WS_TABSTOP | WS_GROUP | WS_VSCROLL | ES_MULTILINE | ES_AUTOVSCROLL | ES_WANTRETURN;
+    Answer = CreateControl(Instance, Panel1, WS_EX_CLIENTEDGE, WC_EDITW, L"", fieldStyle, AnswerId);
+    Question
+        = CreateControl(Instance, Window, WS_EX_CLIENTEDGE, WC_EDITW, L"", fieldStyle, QuestionId);
+    // A multi-line edit control would stop taking text at about 32,000 characters; zero lifts
+    // the limit to the most the system allows.
+    for (const HWND field : { Answer, Question })
+        SendMessageW(field, EM_SETLIMITTEXT, 0, 0);
+}
+
+void TOstrevan::FormCreate()
+{
+    App.OnIdle = [this] { UpdateCommandButtons(); };
+    ShowAnswer(layout::Welcome);
+    Declarations = ostrevan::FillDeclarationTable();
+}
+
+// Runs each time the message loop has emptied the queue, so it must cost no more for a long
+// question than for none: the field's stored length, not a copy of its text.
+void TOstrevan::UpdateCommandButtons()
+{
+    if (Window == nullptr)
+        return;
+    const bool hasQuestion = GetWindowTextLengthW(Question) > 0;
+    if (!hasQuestion) {
+        // A disabled control would keep the focus and swallow every key; the window takes it.
+        const HWND focus = GetFocus();
+        if (focus == Consult || focus == Clear)
+            SetFocus(Window);
+    }
+    if ((IsWindowEnabled(Consult) != FALSE) != hasQuestion)
+        EnableWindow(Consult, hasQuestion);
+    if (IsWindowEnabled(Clear) != IsWindowEnabled(Consult))
+        EnableWindow(Clear, IsWindowEnabled(Consult));
+}
+
+void TOstrevan::ConsultClick()
+{
+    const std::wstring text = TextOf(Question);
+    const bool reference = SendMessageW(Velmarch, BM_GETCHECK, 0, 0) == BST_CHECKED;
+    ShowAnswer(ostrevan::ConsultUtf16(
+        Declarations, { reinterpret_cast<const char16_t*>(text.data()), text.size() }, reference));
+}
+
+void TOstrevan::ClearClick()
+{
+    if (GetWindowTextLengthW(Question) == 0)
+        return;
+    // Replacing the whole text with nothing, undoably, rather than setting it, which would
+    // forget the undo: Ctrl+Z brings the question back.
+    SendMessageW(Question, EM_SETSEL, 0, -1);
+    SendMessageW(Question, EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(L""));
+}
+
+void TOstrevan::ShowAnswer(std::string_view answer)
+{
+    const std::wstring shown = Widened(answer);
+    // The same answer again leaves the field alone, caret and scroll position included.
+    if (static_cast<std::size_t>(GetWindowTextLengthW(Answer)) == shown.size()
+        && TextOf(Answer) == shown)
+        return;
+    SetWindowTextW(Answer, shown.c_str());
+}
+
+// The docked areas for the client area's size, then the commands at their fixed places.
+void TOstrevan::PlaceControls()
+{
+    RECT client;
+    GetClientRect(Window, &client);
+    const layout::Placement placement
+        = layout::PlaceControls({ client.right, client.bottom }, DotsPerInch);
+    Place(Panel1, placement.Panel1);
+    Place(Question, placement.Question);
+    Place(Panel2, placement.Panel2);
+    Place(Answer, placement.Answer);
+    Place(Consult, layout::Scaled(layout::ConsultBounds, DotsPerInch));
+    Place(Clear, layout::Scaled(layout::ClearBounds, DotsPerInch));
+    Place(Velmarch, layout::Scaled(layout::VelmarchBounds, DotsPerInch));
+}
+
+void TOstrevan::FormResize()
+{
+    ApplyTextMargins(Question);
+    ApplyTextMargins(Answer);
+}
+
+// Lays the field's text out in its client area by the rule every window shares.
+void TOstrevan::ApplyTextMargins(HWND field) const
+{
+    if (field == nullptr)
+        return;
+    RECT outer;
+    GetWindowRect(field, &outer);
+    const layout::TextRect rect
+        = layout::FormattingRect({ outer.right - outer.left, outer.bottom - outer.top },
+            ostrevan::win32::VerticalScrollBarWidth(DotsPerInch), DotsPerInch);
+    const RECT formatting{ rect.left, rect.top, rect.right, rect.bottom };
+    // The rectangle alone keeps the text off the border and the scroll bar; the margins an edit
+    // control adds by its font (and sets again with every font) would move it further in.
+    SendMessageW(field, EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN, 0);
+    SendMessageW(field, EM_SETRECT, 0, reinterpret_cast<LPARAM>(&formatting));
+    InvalidateRect(field, nullptr, TRUE);
+    UpdateWindow(field);
+}
+
+// The font and every size for a screen of the given density.
+void TOstrevan::UseDensity(int dotsPerInch)
+{
+    DotsPerInch = dotsPerInch;
+    const HFONT previous = Font;
+    Font = CreateFontW(-layout::Scaled(11, dotsPerInch), 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE,
+        DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
+        DEFAULT_PITCH | FF_SWISS, L"MS Sans Serif");
+    for (const HWND control : { Consult, Clear, Velmarch, Answer, Question })
+        SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(Font), TRUE);
+    if (previous != nullptr)
+        DeleteObject(previous);
+
+    RECT bounds;
+    GetWindowRect(Window, &bounds);
+    const layout::Size outer = layout::Scaled(layout::OuterSize, dotsPerInch);
+    if (bounds.right - bounds.left < outer.width || bounds.bottom - bounds.top < outer.height) {
+        SetWindowPos(Window, nullptr, 0, 0, std::max<int>(outer.width, bounds.right - bounds.left),
+            std::max<int>(outer.height, bounds.bottom - bounds.top),
+            SWP_NOZORDER | SWP_NOMOVE | SWP_NOACTIVATE);
+    }
+    PlaceControls();
+    FormResize();
+}
+
+void TOstrevan::Centre()
+{
+    const layout::Point at = layout::CentredPosition(
+        { GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN) }, DotsPerInch);
+    SetWindowPos(Window, nullptr, at.x, at.y, 0, 0, SWP_NOZORDER | SWP_NOSIZE | SWP_NOACTIVATE);
+}
+
+HWND TOstrevan::Control(ostrevan::window::Command command) const
+{
+    switch (command) {
+    case ostrevan::window::Command::Consult:
+        return Consult;
+    case ostrevan::window::Command::Clear:
+        return Clear;
+    case ostrevan::window::Command::Velmarch:
+        break;
+    }
+    return Velmarch;
+}
+
+ostrevan::window::Focus TOstrevan::FocusKind(HWND focus) const
+{
+    if (focus == Question || focus == Answer)
+        return ostrevan::window::Focus::TextField;
+    if (focus == Consult || focus == Clear || focus == Velmarch)
+        return ostrevan::window::Focus::Command;
+    return ostrevan::window::Focus::Nothing;
+}
+
+// A button's accelerator clicks it where the focus is, and nothing while it is disabled; the check
+// box's moves the focus to the check box and toggles it.
+void TOstrevan::Accelerate(ostrevan::window::Command command)
+{
+    const HWND control = Control(command);
+    if (command == ostrevan::window::Command::Velmarch) {
+        SetFocus(control);
+        const bool checked = SendMessageW(control, BM_GETCHECK, 0, 0) == BST_CHECKED;
+        SendMessageW(control, BM_SETCHECK, checked ? BST_UNCHECKED : BST_CHECKED, 0);
+        return;
+    }
+    if (!IsWindowEnabled(control))
+        return;
+    if (command == ostrevan::window::Command::Consult)
+        ConsultClick();
+    else
+        ClearClick();
+}
+
+void TOstrevan::MoveFocusAmongCommands(HWND focus, int step)
+{
+    using ostrevan::window::Commands;
+    const auto current = std::find_if(Commands.begin(), Commands.end(),
+        [&](ostrevan::window::Command command) { return Control(command) == focus; });
+    if (current == Commands.end())
+        return;
+    std::array<bool, Commands.size()> enabled{};
+    for (std::size_t i = 0; i < Commands.size(); ++i)
+        enabled[i] = IsWindowEnabled(Control(Commands[i])) != FALSE;
+    if (const auto next = ostrevan::window::StepAmongCommands(*current, step, enabled))
+        SetFocus(Control(*next));
+}
+
+// Consult, Erase, the check box, Answer, Question and round again, skipping disabled controls.
+// With no control focused, Tab starts at the first and Shift+Tab at the last; the dialog manager
+// finds no starting point there.
+void TOstrevan::MoveFocusInTabOrder(HWND focus, bool backwards)
+{
+    const std::array<HWND, 5> order{ Consult, Clear, Velmarch, Answer, Question };
+    const int count = static_cast<int>(order.size());
+    const auto found = std::find(order.begin(), order.end(), focus);
+    int index
+        = found == order.end() ? (backwards ? count : -1) : static_cast<int>(found - order.begin());
+    for (int tried = 0; tried < count; ++tried) {
+        index = ((index + (backwards ? -1 : 1)) % count + count) % count;
+        if (IsWindowEnabled(order[static_cast<std::size_t>(index)])) {
+            SetFocus(order[static_cast<std::size_t>(index)]);
+            return;
+        }
+    }
+}
+
+bool TOstrevan::PreTranslateKey(MSG& message)
+{
+    if (message.message != WM_KEYDOWN && message.message != WM_SYSKEYDOWN)
+        return false;
+    if (message.hwnd != Window && !IsChild(Window, message.hwnd))
+        return false;
+    const HWND focus = GetFocus();
+    const ostrevan::window::Focus kind = FocusKind(focus);
+    const auto key = static_cast<int>(message.wParam);
+    const bool alt = (HIWORD(message.lParam) & KF_ALTDOWN) != 0;
+    const bool control = Held(VK_CONTROL);
+    const bool shift = Held(VK_SHIFT);
+
+    if (key >= 'A' && key <= 'Z') {
+        const auto command = ostrevan::window::AcceleratorFor(static_cast<char32_t>(key),
+            { .alt = alt, .control = control, .meta = Held(VK_LWIN) || Held(VK_RWIN) }, kind);
+        if (command) {
+            Accelerate(*command);
+            // The key still reaches the window untranslated: no character follows it, and the
+            // window knows a key came with Alt, so letting Alt go does not open the window menu.
+            DispatchMessageW(&message);
+            return true;
+        }
+        // Ctrl+Z outside the two fields, which keep their own undo, takes back the last change
+        // to the question, so an accidental Erase loses nothing.
+        if (key == 'Z' && control && !alt && kind != ostrevan::window::Focus::TextField) {
+            SendMessageW(Question, EM_UNDO, 0, 0);
+            return true;
+        }
+        return false;
+    }
+    if (alt || control)
+        return false;
+    switch (key) {
+    case VK_TAB:
+        MoveFocusInTabOrder(focus, shift);
+        return true;
+    case VK_ESCAPE:
+        // Esc does nothing; a multi-line edit control would otherwise ask its parent to close.
+        return true;
+    case VK_RETURN:
+        if (kind == ostrevan::window::Focus::TextField)
+            return false;
+        // Enter clicks a focused button, and does nothing on the check box or on no control.
+        if ((focus == Consult || focus == Clear) && IsWindowEnabled(focus))
+            SendMessageW(focus, BM_CLICK, 0, 0);
+        return true;
+    case VK_LEFT:
+    case VK_UP:
+    case VK_RIGHT:
+    case VK_DOWN:
+        if (kind != ostrevan::window::Focus::Command)
+            return false;
+        MoveFocusAmongCommands(focus, key == VK_RIGHT || key == VK_DOWN ? +1 : -1);
+        return true;
+    default:
+        return false;
+    }
+}

@@ -1,0 +1,83 @@
+#pragma once
+
+// The one window of Ostrevan on Windows, made of the Windows API's own controls: a question above,
+// an answer below, and between them a bar with Consult, Erase and the Velmarch check box. Sizes,
+// texts and keyboard decisions come from the rules every window shares (window/); the engine
+// decides every answer. The window only places its controls and wires them to the two.
+
+#include "Application.h"
+#include "DeclarationTable.h"
+#include "Keyboard.h"
+
+#include <array>
+#include <string_view>
+
+#include <windows.h>
+
+class TOstrevan {
+public:
+    // Creates the window, hidden; its creation runs FormCreate, which installs the idle handler
+    // in `application`.
+    TOstrevan(HINSTANCE instance, ostrevan::win32::Application& application);
+    ~TOstrevan();
+    TOstrevan(const TOstrevan&) = delete;
+    TOstrevan& operator=(const TOstrevan&) = delete;
+
+    HWND Handle() const { return Window; }
+
+    // The keys whose rules the dialog manager does not follow, handled before it sees them; true
+    // when `message` was one of them.
+    bool PreTranslateKey(MSG& message);
+
+    // The control IDs, which tests use to find the controls. They stay clear of IDOK (1) and
+    // IDCANCEL (2), which the dialog manager sends for Enter and Esc.
+    enum ControlId : int {
+        Panel1Id = 100,
+        Panel2Id,
+        ConsultId,
+        ClearId,
+        VelmarchId,
+        AnswerId,
+        QuestionId,
+    };
+
+private:
+    static LRESULT CALLBACK WindowProcedure(
+        HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
+
+    void CreateControls();
+    void FormCreate();
+    void FormResize();
+    void UpdateCommandButtons();
+    void ConsultClick();
+    void ClearClick();
+
+    void ApplyTextMargins(HWND field) const;
+    void PlaceControls();
+    void UseDensity(int dotsPerInch);
+    void Centre();
+    void ShowAnswer(std::string_view answer);
+    HWND Control(ostrevan::window::Command command) const;
+    ostrevan::window::Focus FocusKind(HWND focus) const;
+    void Accelerate(ostrevan::window::Command command);
+    void MoveFocusAmongCommands(HWND focus, int step);
+    void MoveFocusInTabOrder(HWND focus, bool backwards);
+
+    HINSTANCE Instance;
+    ostrevan::win32::Application& App;
+    HWND Window = nullptr;
+    HWND Panel1 = nullptr;
+    HWND Panel2 = nullptr;
+    HWND Consult = nullptr;
+    HWND Clear = nullptr;
+    HWND Velmarch = nullptr;
+    HWND Answer = nullptr;
+    HWND Question = nullptr;
+    HFONT Font = nullptr;
+    int DotsPerInch = 96;
+    bool ShownBefore = false;
+    // The control that had the focus when the window was last deactivated.
+    HWND FocusWhenDeactivated = nullptr;
+    ostrevan::DeclarationTable Declarations{};
+};

@@ -1,0 +1,14 @@
+// Ostrevan on Windows: the one window, its message loop and the exit code 0.
+
+#include "Application.h"
+#include "TOstrevan.h"
+
+int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int showCommand)
+{
+    ostrevan::win32::Application application;
+    TOstrevan Ostrevan(instance, application);
+    ShowWindow(Ostrevan.Handle(), showCommand);
+    application.Run(
+        Ostrevan.Handle(), [&Ostrevan](MSG& message) { return Ostrevan.PreTranslateKey(message); });
+    return 0;
+}

@@ -1,0 +1,308 @@
+#include "WindowDriver.h"
+
+#include <algorithm>
+#include <iterator>
+#include <thread>
+
+namespace ostrevan::win32::testing {
+namespace {
+
+constexpr UINT Patience = 10000; // milliseconds for one message to be answered
+
+struct Search {
+    DWORD processId;
+    HWND found;
+};
+
+BOOL CALLBACK FindOstrevan(HWND window, LPARAM parameter)
+{
+    auto& search = *reinterpret_cast<Search*>(parameter);
+    DWORD owner = 0;
+    GetWindowThreadProcessId(window, &owner);
+    wchar_t title[32]{};
+    GetWindowTextW(window, title, 32);
+    if (owner == search.processId && IsWindowVisible(window)
+        && std::wstring_view(title) == L"Ostrevan") {
+        search.found = window;
+        return FALSE;
+    }
+    return TRUE;
+}
+
+struct ItemSearch {
+    int id;
+    HWND found;
+};
+
+BOOL CALLBACK FindItem(HWND control, LPARAM parameter)
+{
+    auto& search = *reinterpret_cast<ItemSearch*>(parameter);
+    if (GetDlgCtrlID(control) == search.id) {
+        search.found = control;
+        return FALSE;
+    }
+    return TRUE;
+}
+
+INPUT KeyInput(WORD key, bool up)
+{
+    INPUT input{};
+    input.type = INPUT_KEYBOARD;
+    input.ki.wVk = key;
+    input.ki.dwFlags = up ? KEYEVENTF_KEYUP : 0;
+    return input;
+}
+
+void Send(std::vector<INPUT> inputs)
+{
+    SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
+}
+
+} // namespace
+
+std::wstring ProgramFolder()
+{
+    std::wstring path(MAX_PATH, L'\0');
+    path.resize(GetModuleFileNameW(nullptr, path.data(), MAX_PATH));
+    return path.substr(0, path.find_last_of(L"\\/") + 1);
+}
+
+bool WaitFor(const std::function<bool()>& condition, std::chrono::milliseconds limit)
+{
+    const auto until = std::chrono::steady_clock::now() + limit;
+    while (!condition()) {
+        if (std::chrono::steady_clock::now() > until)
+            return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return true;
+}
+
+WindowDriver::WindowDriver(const std::wstring& program)
+{
+    STARTUPINFOW startup{};
+    startup.cb = sizeof startup;
+    std::wstring commandLine = L"\"" + program + L"\"";
+    if (!CreateProcessW(program.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr,
+            nullptr, &startup, &process_))
+        return;
+    WaitForInputIdle(process_.hProcess, Patience);
+    Search search{ process_.dwProcessId, nullptr };
+    WaitFor(
+        [&] {
+            EnumWindows(FindOstrevan, reinterpret_cast<LPARAM>(&search));
+            return search.found != nullptr;
+        },
+        std::chrono::seconds(20));
+    window_ = search.found;
+    if (window_ == nullptr)
+        return;
+    // The first idle pass disables both buttons.
+    WaitFor([&] { return !Enabled(Item(TOstrevan::ConsultId)); });
+}
+
+WindowDriver::~WindowDriver()
+{
+    if (process_.hProcess == nullptr)
+        return;
+    if (Running())
+        Close();
+    CloseHandle(process_.hThread);
+    CloseHandle(process_.hProcess);
+}
+
+DWORD WindowDriver::Close()
+{
+    if (window_ != nullptr)
+        PostMessageW(window_, WM_CLOSE, 0, 0);
+    if (WaitForSingleObject(process_.hProcess, 20000) != WAIT_OBJECT_0) {
+        TerminateProcess(process_.hProcess, 99);
+        WaitForSingleObject(process_.hProcess, 5000);
+    }
+    DWORD code = 0;
+    GetExitCodeProcess(process_.hProcess, &code);
+    return code;
+}
+
+bool WindowDriver::Running() const
+{
+    return WaitForSingleObject(process_.hProcess, 0) == WAIT_TIMEOUT;
+}
+
+HWND WindowDriver::Item(int id) const
+{
+    ItemSearch search{ id, nullptr };
+    EnumChildWindows(window_, FindItem, reinterpret_cast<LPARAM>(&search));
+    return search.found;
+}
+
+std::wstring WindowDriver::Text(HWND control) const
+{
+    DWORD_PTR length = 0;
+    SendMessageTimeoutW(control, WM_GETTEXTLENGTH, 0, 0, SMTO_NORMAL, Patience, &length);
+    std::wstring text(length + 1, L'\0');
+    DWORD_PTR copied = 0;
+    SendMessageTimeoutW(control, WM_GETTEXT, text.size(), reinterpret_cast<LPARAM>(text.data()),
+        SMTO_NORMAL, Patience, &copied);
+    text.resize(copied);
+    return text;
+}
+
+void WindowDriver::SetText(HWND control, std::wstring_view text) const
+{
+    const std::wstring terminated(text);
+    DWORD_PTR result = 0;
+    SendMessageTimeoutW(control, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(terminated.c_str()),
+        SMTO_NORMAL, 120000, &result);
+}
+
+bool WindowDriver::Paste(HWND field, std::wstring_view text) const
+{
+    const HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, (text.size() + 1) * sizeof(wchar_t));
+    if (memory == nullptr)
+        return false;
+    auto* characters = static_cast<wchar_t*>(GlobalLock(memory));
+    text.copy(characters, text.size());
+    characters[text.size()] = L'\0';
+    GlobalUnlock(memory);
+    if (!OpenClipboard(nullptr)) {
+        GlobalFree(memory);
+        return false;
+    }
+    EmptyClipboard();
+    const bool placed = SetClipboardData(CF_UNICODETEXT, memory) != nullptr;
+    CloseClipboard();
+    if (!placed) {
+        // The clipboard takes the memory only when SetClipboardData succeeds.
+        // cppcheck-suppress doubleFree
+        GlobalFree(memory);
+        return false;
+    }
+    DWORD_PTR result = 0;
+    SendMessageTimeoutW(field, WM_PASTE, 0, 0, SMTO_NORMAL, 300000, &result);
+    return true;
+}
+
+bool WindowDriver::Checked(HWND control) const
+{
+    DWORD_PTR state = 0;
+    SendMessageTimeoutW(control, BM_GETCHECK, 0, 0, SMTO_NORMAL, Patience, &state);
+    return state == BST_CHECKED;
+}
+
+HWND WindowDriver::Focus() const
+{
+    GUITHREADINFO info{};
+    info.cbSize = sizeof info;
+    GetGUIThreadInfo(GetWindowThreadProcessId(window_, nullptr), &info);
+    return info.hwndFocus == window_ ? nullptr : info.hwndFocus;
+}
+
+window::Rect WindowDriver::BoundsIn(HWND control, HWND parent) const
+{
+    RECT bounds;
+    GetWindowRect(control, &bounds);
+    MapWindowPoints(nullptr, parent, reinterpret_cast<POINT*>(&bounds), 2);
+    return { bounds.left, bounds.top, bounds.right - bounds.left, bounds.bottom - bounds.top };
+}
+
+window::Size WindowDriver::OuterSize(HWND control) const
+{
+    RECT bounds;
+    GetWindowRect(control, &bounds);
+    return { bounds.right - bounds.left, bounds.bottom - bounds.top };
+}
+
+window::Size WindowDriver::ClientSize(HWND control) const
+{
+    RECT client;
+    GetClientRect(control, &client);
+    return { client.right, client.bottom };
+}
+
+window::TextRect WindowDriver::FormattingRect(HWND field) const
+{
+    RECT rect{ -1, -1, -1, -1 };
+    DWORD_PTR result = 0;
+    SendMessageTimeoutW(
+        field, EM_GETRECT, 0, reinterpret_cast<LPARAM>(&rect), SMTO_NORMAL, Patience, &result);
+    return { rect.left, rect.top, rect.right, rect.bottom };
+}
+
+void WindowDriver::Click(HWND button) const
+{
+    DWORD_PTR result = 0;
+    SendMessageTimeoutW(button, BM_CLICK, 0, 0, SMTO_NORMAL, 120000, &result);
+}
+
+void WindowDriver::PlaceFocus(HWND control) const
+{
+    const DWORD thread = GetWindowThreadProcessId(window_, nullptr);
+    AttachThreadInput(GetCurrentThreadId(), thread, TRUE);
+    SetFocus(control);
+    AttachThreadInput(GetCurrentThreadId(), thread, FALSE);
+    Settle();
+}
+
+void WindowDriver::Resize(int width, int height) const
+{
+    // Handled by the window's thread before SetWindowPos returns.
+    SetWindowPos(window_, nullptr, 0, 0, width, height, SWP_NOMOVE | SWP_NOZORDER);
+}
+
+void WindowDriver::Foreground() const
+{
+    if (GetForegroundWindow() != window_) {
+        SetForegroundWindow(window_);
+        WaitFor([&] { return GetForegroundWindow() == window_; });
+    }
+}
+
+void WindowDriver::Type(std::u16string_view text) const
+{
+    Foreground();
+    std::vector<INPUT> inputs;
+    for (const char16_t unit : text) {
+        if (unit == u'\n') {
+            inputs.push_back(KeyInput(VK_RETURN, false));
+            inputs.push_back(KeyInput(VK_RETURN, true));
+            continue;
+        }
+        for (const bool up : { false, true }) {
+            INPUT input{};
+            input.type = INPUT_KEYBOARD;
+            input.ki.wScan = unit;
+            input.ki.dwFlags = KEYEVENTF_UNICODE | (up ? KEYEVENTF_KEYUP : 0);
+            inputs.push_back(input);
+        }
+    }
+    Send(inputs);
+    Settle();
+}
+
+void WindowDriver::Press(WORD key, std::vector<WORD> held) const
+{
+    Foreground();
+    std::vector<INPUT> inputs;
+    std::transform(held.begin(), held.end(), std::back_inserter(inputs),
+        [](WORD modifier) { return KeyInput(modifier, false); });
+    inputs.push_back(KeyInput(key, false));
+    inputs.push_back(KeyInput(key, true));
+    for (auto modifier = held.rbegin(); modifier != held.rend(); ++modifier)
+        inputs.push_back(KeyInput(*modifier, true));
+    Send(inputs);
+    Settle();
+}
+
+// Input reaches the window's queue asynchronously; a short wait, then a message that is answered
+// only after the window's thread has caught up with its queue so far.
+void WindowDriver::Settle() const
+{
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    DWORD_PTR result = 0;
+    SendMessageTimeoutW(window_, WM_NULL, 0, 0, SMTO_NORMAL, Patience, &result);
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    SendMessageTimeoutW(window_, WM_NULL, 0, 0, SMTO_NORMAL, Patience, &result);
+}
+
+} // namespace ostrevan::win32::testing

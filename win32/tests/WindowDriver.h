@@ -1,0 +1,78 @@
+#pragma once
+
+// Drives the real ostrevan.exe from another process, as a person at the keyboard would: starts it,
+// finds its window and controls, types with SendInput and reads every control back through
+// messages (WM_GETTEXT, GetWindowRect, EM_GETRECT, BM_GETCHECK, GetGUIThreadInfo), which Windows
+// and Wine both carry across processes. What to check is the tests' business.
+
+#include "TOstrevan.h"
+#include "WindowLayout.h"
+
+#include <chrono>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <windows.h>
+
+namespace ostrevan::win32::testing {
+
+// The folder this test program lives in, with a final backslash; ostrevan.exe is built there.
+std::wstring ProgramFolder();
+
+class WindowDriver {
+public:
+    // Starts `program` and waits until its window has been shown and its first idle pass is done.
+    explicit WindowDriver(const std::wstring& program);
+    // Closes the window, if it is still open, and waits for the program to end.
+    ~WindowDriver();
+    WindowDriver(const WindowDriver&) = delete;
+    WindowDriver& operator=(const WindowDriver&) = delete;
+
+    HWND Window() const { return window_; }
+    HWND Item(int id) const;
+    bool Started() const { return window_ != nullptr; }
+
+    // Asks the window to close as its close box would, and returns the program's exit code.
+    DWORD Close();
+    bool Running() const;
+
+    std::wstring Text(HWND control) const;
+    void SetText(HWND control, std::wstring_view text) const;
+    // Puts `text` on the clipboard and pastes it into `field`, as Ctrl+V would; false if the
+    // clipboard would not take it.
+    bool Paste(HWND field, std::wstring_view text) const;
+    bool Enabled(HWND control) const { return IsWindowEnabled(control) != FALSE; }
+    bool Checked(HWND control) const;
+    // The control that has the keyboard focus in the window's thread, null for none.
+    HWND Focus() const;
+    // Bounds relative to the client area of `parent`.
+    window::Rect BoundsIn(HWND control, HWND parent) const;
+    window::Size OuterSize(HWND control) const;
+    window::Size ClientSize(HWND control) const;
+    window::TextRect FormattingRect(HWND field) const;
+    void Click(HWND button) const;
+    // Gives `control` the focus from within the window's thread, as a click would.
+    void PlaceFocus(HWND control) const;
+    void Resize(int width, int height) const;
+
+    // Keys as the keyboard gives them, to the window once it is in front.
+    void Type(std::u16string_view text) const;
+    // A key with modifiers held around it, e.g. Press(VK_TAB, {VK_SHIFT}).
+    void Press(WORD key, std::vector<WORD> held = {}) const;
+    // Lets the window handle everything sent so far, for checks that something did not happen.
+    void Settle() const;
+
+private:
+    void Foreground() const;
+
+    PROCESS_INFORMATION process_{};
+    HWND window_ = nullptr;
+};
+
+// Waits up to five seconds for `condition`; true if it came about.
+bool WaitFor(const std::function<bool()>& condition,
+    std::chrono::milliseconds limit = std::chrono::seconds(5));
+
+} // namespace ostrevan::win32::testing

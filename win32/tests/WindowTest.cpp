@@ -1,0 +1,540 @@
+// The real ostrevan.exe, driven from outside as a user would drive it: its geometry at the
+// density the test is told (OSTREVAN_TEST_DPI, 96 unless set), its texts, its answers beside the
+// engine's and ostrevan-consult.exe's, the keyboard rules, Erase and undo, and long texts.
+
+#include "TOstrevan.h"
+#include "TextConsultation.h"
+#include "WindowDriver.h"
+#include "WindowLayout.h"
+#include "WindowTexts.h"
+
+#include <gtest/gtest-spi.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace ostrevan::win32::testing {
+namespace {
+
+namespace layout = ostrevan::window;
+
+int ExpectedDotsPerInch()
+{
+    const char* value = std::getenv("OSTREVAN_TEST_DPI");
+    return value != nullptr ? std::atoi(value) : 96;
+}
+
+std::wstring Wide(std::u16string_view text)
+{
+    return { text.begin(), text.end() };
+}
+
+// An answer's bytes as the window shows them: each byte the character of the same number.
+std::wstring Shown(std::string_view bytes)
+{
+    std::wstring shown;
+    for (const char c : bytes)
+        shown += static_cast<wchar_t>(static_cast<unsigned char>(c));
+    return shown;
+}
+
+std::wstring EngineAnswer(std::u16string_view question, bool reference)
+{
+    static const DeclarationTable table = FillDeclarationTable();
+    return Shown(ConsultUtf16(table, question, reference));
+}
+
+std::string Utf8(std::u16string_view text)
+{
+    const std::wstring wide = Wide(text);
+    const int size = WideCharToMultiByte(
+        CP_UTF8, 0, wide.data(), static_cast<int>(wide.size()), nullptr, 0, nullptr, nullptr);
+    std::string utf8(static_cast<std::size_t>(size), '\0');
+    WideCharToMultiByte(CP_UTF8, 0, wide.data(), static_cast<int>(wide.size()), utf8.data(), size,
+        nullptr, nullptr);
+    return utf8;
+}
+
+// What ostrevan-consult.exe answers to `question` given as UTF-8 on standard input, without the
+// final line break it writes for a terminal.
+std::optional<std::wstring> CommandAnswer(std::u16string_view question, bool reference)
+{
+    // Files of their own for each run, so that no run meets the last one's files still open.
+    static int run = 0;
+    ++run;
+    const std::wstring folder = ProgramFolder();
+    const std::wstring input = folder + L"window-test-question-" + std::to_wstring(run) + L".txt";
+    const std::wstring output = folder + L"window-test-answer-" + std::to_wstring(run) + L".txt";
+    std::ofstream(input.c_str(), std::ios::binary) << Utf8(question);
+    SECURITY_ATTRIBUTES inherit{ sizeof inherit, nullptr, TRUE };
+    const HANDLE in = CreateFileW(
+        input.c_str(), GENERIC_READ, FILE_SHARE_READ, &inherit, OPEN_EXISTING, 0, nullptr);
+    const HANDLE out = CreateFileW(
+        output.c_str(), GENERIC_WRITE, FILE_SHARE_READ, &inherit, CREATE_ALWAYS, 0, nullptr);
+    STARTUPINFOW startup{};
+    startup.cb = sizeof startup;
+    startup.dwFlags = STARTF_USESTDHANDLES;
+    startup.hStdInput = in;
+    startup.hStdOutput = out;
+    startup.hStdError = out;
+    const std::wstring program = folder + L"ostrevan-consult.exe";
+    std::wstring commandLine = L"\"" + program + L"\"" + (reference ? L" -r" : L"");
+    PROCESS_INFORMATION process{};
+    const bool started = CreateProcessW(program.c_str(), commandLine.data(), nullptr, nullptr, TRUE,
+        CREATE_NO_WINDOW, nullptr, nullptr, &startup, &process);
+    CloseHandle(in);
+    CloseHandle(out);
+    if (!started)
+        return std::nullopt;
+    WaitForSingleObject(process.hProcess, 60000);
+    DWORD code = 1;
+    GetExitCodeProcess(process.hProcess, &code);
+    CloseHandle(process.hThread);
+    CloseHandle(process.hProcess);
+    std::string bytes;
+    {
+        std::ifstream answer(output.c_str(), std::ios::binary);
+        bytes.assign(std::istreambuf_iterator<char>(answer), {});
+    }
+    DeleteFileW(input.c_str());
+    DeleteFileW(output.c_str());
+    if (code != 0 || !bytes.ends_with("\r\n")) {
+        std::fprintf(
+            stderr, "ostrevan-consult.exe exited with %lu and wrote: %s\n", code, bytes.c_str());
+        return std::nullopt;
+    }
+    bytes.resize(bytes.size() - 2);
+    return Shown(bytes);
+}
+
+class Window : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        // OSTREVAN_PROGRAM names another ostrevan.exe to test, such as an installed one.
+        const wchar_t* program = _wgetenv(L"OSTREVAN_PROGRAM");
+        driver = std::make_unique<WindowDriver>(
+            program != nullptr ? std::wstring(program) : ProgramFolder() + L"ostrevan.exe");
+        ASSERT_TRUE(driver->Started()) << "no window titled Ostrevan appeared";
+        Question = driver->Item(TOstrevan::QuestionId);
+        Answer = driver->Item(TOstrevan::AnswerId);
+        Consult = driver->Item(TOstrevan::ConsultId);
+        Clear = driver->Item(TOstrevan::ClearId);
+        Velmarch = driver->Item(TOstrevan::VelmarchId);
+        Panel1 = driver->Item(TOstrevan::Panel1Id);
+        Panel2 = driver->Item(TOstrevan::Panel2Id);
+        const std::array controls{ Question, Answer, Consult, Clear, Velmarch, Panel1, Panel2 };
+        ASSERT_TRUE(std::none_of(controls.begin(), controls.end(), [](HWND control) {
+            return control == nullptr;
+        })) << "a control is missing";
+    }
+
+    void TearDown() override
+    {
+        if (driver && driver->Started() && driver->Running()) {
+            EXPECT_EQ(driver->Close(), 0u) << "the exit code";
+        }
+    }
+
+    // Whether ExpectLaidOut would find nothing wrong. A window manager may answer a resize with
+    // one of its own a moment later, so a resize is checked once the window has settled.
+    bool LaidOut() const
+    {
+        ::testing::TestPartResultArray failures;
+        {
+            ::testing::ScopedFakeTestPartResultReporter quiet(
+                ::testing::ScopedFakeTestPartResultReporter::INTERCEPT_ONLY_CURRENT_THREAD,
+                &failures);
+            ExpectLaidOut();
+        }
+        return failures.size() == 0;
+    }
+
+    // Every control where the layout puts it, and both text rectangles by the rule, for the
+    // window's present client size.
+    void ExpectLaidOut() const
+    {
+        const layout::Placement expected
+            = layout::PlaceControls(driver->ClientSize(driver->Window()), Dpi);
+        const HWND window = driver->Window();
+        EXPECT_EQ(driver->BoundsIn(Panel1, window), expected.Panel1);
+        EXPECT_EQ(driver->BoundsIn(Question, window), expected.Question);
+        EXPECT_EQ(driver->BoundsIn(Panel2, Panel1), expected.Panel2);
+        EXPECT_EQ(driver->BoundsIn(Answer, Panel1), expected.Answer);
+        EXPECT_EQ(driver->BoundsIn(Consult, Panel2), layout::Scaled(layout::ConsultBounds, Dpi));
+        EXPECT_EQ(driver->BoundsIn(Clear, Panel2), layout::Scaled(layout::ClearBounds, Dpi));
+        EXPECT_EQ(driver->BoundsIn(Velmarch, Panel2), layout::Scaled(layout::VelmarchBounds, Dpi));
+        // The edit control keeps the rectangle it is given one pixel inside its sunken border, and
+        // cuts its bottom to a whole number of lines.
+        const int scrollBar = GetSystemMetricsForDpi(SM_CXVSCROLL, static_cast<UINT>(Dpi));
+        for (const HWND field : { Question, Answer }) {
+            const layout::TextRect set
+                = layout::FormattingRect(driver->OuterSize(field), scrollBar, Dpi);
+            const layout::TextRect used = driver->FormattingRect(field);
+            EXPECT_EQ((layout::TextRect{ used.left, used.top, used.right, 0 }),
+                (layout::TextRect{ set.left + 1, set.top + 1, set.right - 1, 0 }));
+            const int lineHeight = layout::Scaled(13, Dpi); // an 11-pixel font's line and more
+            EXPECT_LE(used.bottom, set.bottom - 1);
+            EXPECT_GT(used.bottom, set.bottom - 1 - lineHeight);
+        }
+    }
+
+    void Ask(std::u16string_view question) const
+    {
+        driver->SetText(Question, Wide(question));
+        ASSERT_TRUE(WaitFor([&] { return driver->Enabled(Consult); }));
+        driver->Click(Consult);
+    }
+
+    const int Dpi = ExpectedDotsPerInch();
+    std::unique_ptr<WindowDriver> driver;
+    HWND Question = nullptr;
+    HWND Answer = nullptr;
+    HWND Consult = nullptr;
+    HWND Clear = nullptr;
+    HWND Velmarch = nullptr;
+    HWND Panel1 = nullptr;
+    HWND Panel2 = nullptr;
+};
+
+TEST_F(Window, OpensCentredAtItsOuterSizeWithEveryControlInPlace)
+{
+    const layout::Size outer = layout::Scaled(layout::OuterSize, Dpi);
+    EXPECT_EQ(driver->OuterSize(driver->Window()), outer);
+    RECT bounds;
+    GetWindowRect(driver->Window(), &bounds);
+    const layout::Point centred = layout::CentredPosition(
+        { GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN) }, Dpi);
+    EXPECT_EQ((layout::Point{ bounds.left, bounds.top }), centred);
+    ExpectLaidOut();
+    wchar_t caption[64]{};
+    GetWindowTextW(driver->Window(), caption, 64);
+    EXPECT_EQ(std::wstring(caption), L"Ostrevan");
+    EXPECT_EQ(driver->Text(Consult), L"&Consult");
+    EXPECT_EQ(driver->Text(Clear), L"&Erase");
+    EXPECT_EQ(driver->Text(Velmarch), L"&Velmarch references");
+    EXPECT_EQ(driver->Text(Answer), Shown(layout::Welcome));
+    EXPECT_EQ(driver->Text(Question), L"");
+    EXPECT_FALSE(driver->Checked(Velmarch));
+    EXPECT_FALSE(driver->Enabled(Consult));
+    EXPECT_FALSE(driver->Enabled(Clear));
+    EXPECT_EQ(driver->Focus(), nullptr) << "no control has the focus after start-up";
+}
+
+// Any size the window is given keeps every bound and text rectangle, and it never gets smaller
+// than its first size.
+TEST_F(Window, KeepsItsLayoutThroughAStormOfResizes)
+{
+    const layout::Size minimum = layout::Scaled(layout::OuterSize, Dpi);
+    driver->Resize(100, 100);
+    EXPECT_EQ(driver->OuterSize(driver->Window()), minimum);
+    // Sizes that fit on the screen, which Windows does not let a window outgrow.
+    const int wider = std::max(1, std::min(500, GetSystemMetrics(SM_CXSCREEN) - minimum.width));
+    const int taller = std::max(1, std::min(400, GetSystemMetrics(SM_CYSCREEN) - minimum.height));
+    for (int round = 0; round < 60; ++round) {
+        const int width = minimum.width + (round * 37) % wider;
+        const int height = minimum.height + (round * 53) % taller;
+        driver->Resize(width, height);
+        ASSERT_EQ(driver->OuterSize(driver->Window()), (layout::Size{ width, height }));
+        // The bounds of two controls are read one after the other, so a resize that the window
+        // manager makes in between shows a mix of two layouts for a moment; a fault would last.
+        if (!WaitFor([&] { return LaidOut(); })) {
+            ExpectLaidOut();
+            FAIL() << "after a resize to " << width << 'x' << height;
+        }
+    }
+    for (const int show : { SW_MAXIMIZE, SW_RESTORE }) {
+        ShowWindow(driver->Window(), show);
+        if (!WaitFor([&] { return LaidOut(); })) {
+            ExpectLaidOut();
+            FAIL() << (show == SW_MAXIMIZE ? "maximised" : "restored");
+        }
+    }
+}
+
+TEST_F(Window, AnswersTypedQuestionsAsTheEngineAndTheCommandDo)
+{
+    constexpr std::u16string_view Questions[] = {
+        u"Hello world",
+        u"first line\nsecond line\n",
+        u"caf\u00e9 au lait",
+        u"a price in \u20ac",
+        u"no\u00a0break",
+        u"outside the code page: \u4e2d\u0101",
+        u"an emoji \U0001F600 and after",
+        u"   ",
+    };
+    for (const std::u16string_view question : Questions) {
+        // Clicking the buttons below took the focus from Question.
+        driver->PlaceFocus(Question);
+        driver->SetText(Question, L"");
+        driver->Type(question);
+        std::u16string stored(question);
+        for (std::size_t at = 0; (at = stored.find(u'\n', at)) != std::u16string::npos; at += 2)
+            stored.insert(at, 1, u'\r');
+        WaitFor([&] { return driver->Text(Question) == Wide(stored); });
+        ASSERT_EQ(driver->Text(Question), Wide(stored)) << "typed with CR LF line breaks";
+        for (const bool reference : { false, true }) {
+            if (driver->Checked(Velmarch) != reference)
+                driver->Click(Velmarch);
+            ASSERT_TRUE(WaitFor([&] { return driver->Enabled(Consult); }));
+            driver->Click(Consult);
+            const std::wstring shown = driver->Text(Answer);
+            EXPECT_EQ(shown, EngineAnswer(stored, reference)) << Utf8(question);
+            EXPECT_EQ(std::optional(shown), CommandAnswer(stored, reference)) << Utf8(question);
+        }
+    }
+}
+
+TEST_F(Window, ChangesTheAnswerOnlyWhenItDiffers)
+{
+    Ask(u"the same question");
+    const std::wstring first = driver->Text(Answer);
+    // The caret placed in the answer stays where it is when the same answer comes again.
+    SendMessageW(Answer, EM_SETSEL, 3, 7);
+    driver->Click(Consult);
+    DWORD start = 0;
+    DWORD end = 0;
+    SendMessageW(
+        Answer, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+    EXPECT_EQ(driver->Text(Answer), first);
+    EXPECT_EQ(start, 3u);
+    EXPECT_EQ(end, 7u);
+    // Ticking the box changes nothing until the next consultation.
+    driver->Click(Velmarch);
+    EXPECT_EQ(driver->Text(Answer), first);
+    driver->Click(Consult);
+    EXPECT_EQ(driver->Text(Answer), EngineAnswer(u"the same question", true));
+}
+
+TEST_F(Window, ErasesUndoablyAndKeepsTheAnswerAndTheBox)
+{
+    Ask(u"a question to lose\r\nand find again");
+    driver->Click(Velmarch);
+    const std::wstring answer = driver->Text(Answer);
+    driver->Click(Clear);
+    EXPECT_EQ(driver->Text(Question), L"");
+    EXPECT_EQ(driver->Text(Answer), answer);
+    EXPECT_TRUE(driver->Checked(Velmarch));
+    EXPECT_TRUE(WaitFor([&] { return !driver->Enabled(Consult) && !driver->Enabled(Clear); }));
+    EXPECT_EQ(driver->Focus(), nullptr) << "the disabled Erase hands the focus to the window";
+    driver->Press('Z', { VK_CONTROL });
+    EXPECT_EQ(driver->Text(Question), L"a question to lose\r\nand find again");
+    EXPECT_TRUE(WaitFor([&] { return driver->Enabled(Consult); }));
+}
+
+// Each row names the keys pressed from a starting state, and what must be true afterwards.
+TEST_F(Window, FollowsTheKeyboardRules)
+{
+    enum class Start { Nothing, Consult, Clear, Velmarch, Question, Answer };
+    struct Row {
+        const char* rule;
+        bool question; // whether Question holds text, so that both buttons are enabled
+        Start focus;
+        WORD key;
+        std::vector<WORD> held;
+        Start focusAfter;
+        bool checkedAfter;
+        bool consulted; // whether Answer now holds the answer rather than the welcome
+        bool erased;
+    };
+    const Row Rows[] = {
+        { "Tab from nothing goes to the check box past the disabled buttons", false, Start::Nothing,
+            VK_TAB, {}, Start::Velmarch, false, false, false },
+        { "Shift+Tab from nothing goes to Question", false, Start::Nothing, VK_TAB, { VK_SHIFT },
+            Start::Question, false, false, false },
+        { "Tab from nothing, with a question, goes to Consult", true, Start::Nothing, VK_TAB, {},
+            Start::Consult, false, false, false },
+        { "Tab steps Consult to Erase", true, Start::Consult, VK_TAB, {}, Start::Clear, false,
+            false, false },
+        { "Tab leaves the check box for Answer", true, Start::Velmarch, VK_TAB, {}, Start::Answer,
+            false, false, false },
+        { "Tab leaves Answer for Question", true, Start::Answer, VK_TAB, {}, Start::Question, false,
+            false, false },
+        { "Tab leaves Question for Consult", true, Start::Question, VK_TAB, {}, Start::Consult,
+            false, false, false },
+        { "Shift+Tab leaves Consult for Question", true, Start::Consult, VK_TAB, { VK_SHIFT },
+            Start::Question, false, false, false },
+        { "Enter clicks a focused Consult", true, Start::Consult, VK_RETURN, {}, Start::Consult,
+            false, true, false },
+        { "Enter clicks a focused Erase", true, Start::Clear, VK_RETURN, {}, Start::Nothing, false,
+            false, true },
+        { "Enter does nothing on the check box", true, Start::Velmarch, VK_RETURN, {},
+            Start::Velmarch, false, false, false },
+        { "Enter does nothing with nothing focused", true, Start::Nothing, VK_RETURN, {},
+            Start::Nothing, false, false, false },
+        { "Esc does nothing", true, Start::Consult, VK_ESCAPE, {}, Start::Consult, false, false,
+            false },
+        { "Esc does nothing in Question", true, Start::Question, VK_ESCAPE, {}, Start::Question,
+            false, false, false },
+        { "Esc does nothing in Answer", true, Start::Answer, VK_ESCAPE, {}, Start::Answer, false,
+            false, false },
+        { "Space clicks a focused Consult", true, Start::Consult, VK_SPACE, {}, Start::Consult,
+            false, true, false },
+        { "Space toggles the check box", true, Start::Velmarch, VK_SPACE, {}, Start::Velmarch, true,
+            false, false },
+        { "Right steps from Consult to Erase", true, Start::Consult, VK_RIGHT, {}, Start::Clear,
+            false, false, false },
+        { "Down steps from Erase to the check box", true, Start::Clear, VK_DOWN, {},
+            Start::Velmarch, false, false, false },
+        { "Right wraps from the check box to Consult", true, Start::Velmarch, VK_RIGHT, {},
+            Start::Consult, false, false, false },
+        { "Left wraps from Consult to the check box", true, Start::Consult, VK_LEFT, {},
+            Start::Velmarch, false, false, false },
+        { "Up steps from the check box to Erase", true, Start::Velmarch, VK_UP, {}, Start::Clear,
+            false, false, false },
+        { "the arrows skip disabled buttons", false, Start::Velmarch, VK_RIGHT, {}, Start::Velmarch,
+            false, false, false },
+        { "Alt+C consults without moving the focus", true, Start::Question, 'C', { VK_MENU },
+            Start::Question, false, true, false },
+        { "Alt+C consults from the check box", true, Start::Velmarch, 'C', { VK_MENU },
+            Start::Velmarch, false, true, false },
+        { "Alt+E erases without moving the focus", true, Start::Answer, 'E', { VK_MENU },
+            Start::Answer, false, false, true },
+        { "Alt+Shift+E takes the capital", true, Start::Nothing, 'E', { VK_MENU, VK_SHIFT },
+            Start::Nothing, false, false, true },
+        { "Alt+C does nothing without a question", false, Start::Nothing, 'C', { VK_MENU },
+            Start::Nothing, false, false, false },
+        { "Alt+V focuses and toggles the check box", true, Start::Question, 'V', { VK_MENU },
+            Start::Velmarch, true, false, false },
+        { "C alone consults from nothing", true, Start::Nothing, 'C', {}, Start::Nothing, false,
+            true, false },
+        { "E alone erases from Consult, which then hands the focus on", true, Start::Consult, 'E',
+            {}, Start::Nothing, false, false, true },
+        { "V alone toggles from a button", true, Start::Clear, 'V', {}, Start::Velmarch, true,
+            false, false },
+        { "Ctrl+C is no accelerator", true, Start::Nothing, 'C', { VK_CONTROL }, Start::Nothing,
+            false, false, false },
+    };
+    const std::wstring question = L"a question";
+    for (const Row& row : Rows) {
+        SCOPED_TRACE(row.rule);
+        // A fresh state: the welcome in Answer, the box clear, the question as the row needs.
+        SendMessageW(
+            Answer, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(Shown(layout::Welcome).c_str()));
+        if (driver->Checked(Velmarch))
+            driver->Click(Velmarch);
+        driver->SetText(Question, row.question ? question : L"");
+        ASSERT_TRUE(WaitFor([&] { return driver->Enabled(Consult) == row.question; }));
+        const auto control = [&](Start which) -> HWND {
+            switch (which) {
+            case Start::Consult:
+                return Consult;
+            case Start::Clear:
+                return Clear;
+            case Start::Velmarch:
+                return Velmarch;
+            case Start::Question:
+                return Question;
+            case Start::Answer:
+                return Answer;
+            case Start::Nothing:
+                break;
+            }
+            return nullptr;
+        };
+        driver->Press(VK_ESCAPE); // brings the window to the front
+        const HWND from = control(row.focus);
+        driver->PlaceFocus(from != nullptr ? from : driver->Window());
+        ASSERT_EQ(driver->Focus(), from) << "the starting focus";
+
+        driver->Press(row.key, row.held);
+        if (row.erased) {
+            // The idle pass after the erasing disables both buttons, and a focused Erase hands
+            // the focus to the window.
+            EXPECT_TRUE(WaitFor([&] { return !driver->Enabled(Consult); }));
+            driver->Settle();
+        }
+        EXPECT_EQ(driver->Focus(), control(row.focusAfter)) << "the focus";
+        EXPECT_EQ(driver->Checked(Velmarch), row.checkedAfter) << "the check box";
+        const std::wstring expectedAnswer
+            = row.consulted ? EngineAnswer(u"a question", false) : Shown(layout::Welcome);
+        EXPECT_EQ(driver->Text(Answer), expectedAnswer) << "the answer";
+        const std::wstring expectedQuestion = row.erased ? L"" : row.question ? question : L"";
+        const bool typedIntoQuestion = row.focus == Start::Question && row.held.empty()
+            && row.key != VK_TAB && row.key != VK_ESCAPE;
+        if (!typedIntoQuestion) {
+            EXPECT_EQ(driver->Text(Question), expectedQuestion) << "the question";
+        }
+        ASSERT_TRUE(driver->Running()) << "the window is still open";
+    }
+}
+
+TEST_F(Window, TypesTheAcceleratorLettersInTheFields)
+{
+    driver->Press(VK_ESCAPE); // brings the window to the front
+    driver->PlaceFocus(Question);
+    for (const WORD key : { 'C', 'E', 'V' })
+        driver->Press(key);
+    driver->Press('V', { VK_SHIFT });
+    EXPECT_EQ(driver->Text(Question), L"cevV");
+    EXPECT_EQ(driver->Text(Answer), Shown(layout::Welcome));
+    EXPECT_FALSE(driver->Checked(Velmarch));
+}
+
+// A pasted chapter is neither cut short nor answered differently, however long.
+TEST_F(Window, TakesAndAnswersATenMegabyteQuestion)
+{
+    std::u16string question;
+    question.reserve(10'000'000);
+    std::uint32_t x = 12345;
+    while (question.size() < 10'000'000) {
+        for (int i = 0; i < 70; ++i) {
+            x = x * 1103515245u + 12345u;
+            const char16_t letters[] = u"abcdefghij klmnopqrst uvwxyz\u00e9\u20ac\u00a0\u4e2d";
+            question += letters[(x >> 16) % (std::size(letters) - 1)];
+        }
+        question += u"\r\n";
+    }
+    const auto started = std::chrono::steady_clock::now();
+    const auto lap = [&](const char* what) {
+        std::fprintf(stderr, "%s after %lld ms\n", what,
+            static_cast<long long>(std::chrono::duration_cast<std::chrono::milliseconds>(
+                std::chrono::steady_clock::now() - started)
+                                       .count()));
+    };
+    ASSERT_TRUE(driver->Paste(Question, Wide(question)));
+    lap("pasted");
+    ASSERT_TRUE(WaitFor([&] { return driver->Enabled(Consult); }));
+    driver->Click(Consult);
+    EXPECT_EQ(driver->Text(Question).size(), question.size());
+    EXPECT_EQ(driver->Text(Answer), EngineAnswer(question, false));
+    lap("answered");
+    // Erase, then Ctrl+Z, gives every character back.
+    driver->Click(Clear);
+    EXPECT_EQ(driver->Text(Question), L"");
+    lap("erased");
+    driver->Press('Z', { VK_CONTROL });
+    const std::wstring expected = Wide(question);
+    WaitFor(
+        [&] { return driver->Text(Question).size() == expected.size(); }, std::chrono::minutes(8));
+    EXPECT_TRUE(driver->Text(Question) == expected) << "the long question came back changed";
+    lap("restored");
+}
+
+TEST_F(Window, GivesTheEnginesAnswerAThousandTimesInARow)
+{
+    int differing = 0;
+    for (int round = 0; round < 1000; ++round) {
+        std::u16string question = u"question number " + std::u16string(1, u'a' + round % 26);
+        for (int n = round; n > 0; n /= 7)
+            question += static_cast<char16_t>(u'0' + n % 7);
+        if (round % 3 == 0)
+            question += u"\r\n\u20ac";
+        Ask(question);
+        if (driver->Text(Answer) != EngineAnswer(question, false))
+            ++differing;
+    }
+    EXPECT_EQ(differing, 0);
+}
+
+} // namespace
+} // namespace ostrevan::win32::testing
