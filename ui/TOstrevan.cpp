@@ -176,8 +176,15 @@ void TOstrevan::Centre()
 void TOstrevan::changeEvent(QEvent* event)
 {
     QWidget::changeEvent(event);
-    if (event->type() == QEvent::ActivationChange)
-        FitOuterSizeToFrame();
+    if (event->type() != QEvent::ActivationChange)
+        return;
+    // A window activated with no control focused would hand the focus to the first control that
+    // takes it: on an X server the check box, once the first idle pass has disabled both buttons.
+    // The window keeps the focus itself instead, so Space does nothing and Tab starts from the top.
+    // Qt hands a control that had the focus when the window was deactivated its focus back.
+    if (isActiveWindow() && focusWidget() == nullptr)
+        setFocus(Qt::ActiveWindowFocusReason);
+    FitOuterSizeToFrame();
 }
 
 void TOstrevan::showEvent(QShowEvent* event)

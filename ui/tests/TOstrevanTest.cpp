@@ -2,6 +2,7 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QLineEdit>
 #include <QScreen>
 #include <QScrollBar>
 #include <QSignalSpy>
@@ -21,6 +22,20 @@ QString ExpectedAnswer(const QByteArray& question, bool reference)
 
 class TOstrevanTest : public WindowFixture {
     Q_OBJECT
+
+    enum class Activation { FirstShowing, BackFromAnotherWindow, ClickInside, ClickOnFrame };
+
+    // A key as the keyboard gives it to the focused control: through the X server where there is
+    // one, else straight to that control.
+    static void Press(Qt::Key key, const QString& xName)
+    {
+        if (OnXServer()) {
+            QVERIFY(PressOnScreen(xName));
+            Idle();
+        } else {
+            QTest::keyClick(QApplication::focusWidget(), key);
+        }
+    }
 
     void Ask(const QString& question)
     {
@@ -434,6 +449,108 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), Velmarch());
     }
 
+    // However the window becomes active, a control that had the focus when it was deactivated gets
+    // it back, and with none focused none takes it: Space then ticks nothing and Tab starts from
+    // the top. The rows that click go through the X server, where the window manager sees the
+    // click.
+    void keepsTheFocusThroughActivation_data()
+    {
+        QTest::addColumn<int>("how");
+        QTest::addColumn<bool>("neverActive"); // shown behind another window, never yet activated
+        QTest::addColumn<QString>("focused"); // a control's name, or empty for none
+        const int first = int(Activation::FirstShowing);
+        const int back = int(Activation::BackFromAnotherWindow);
+        const int inside = int(Activation::ClickInside);
+        const int frame = int(Activation::ClickOnFrame);
+        QTest::newRow("first showing") << first << true << "";
+        QTest::newRow("back to a window never active") << back << true << "";
+        QTest::newRow("back from another window, nothing focused") << back << false << "";
+        QTest::newRow("back from another window to the question") << back << false << "Question";
+        QTest::newRow("back from another window to the check box") << back << false << "Velmarch";
+        QTest::newRow("a click inside a window never active") << inside << true << "";
+        QTest::newRow("a click inside, nothing focused") << inside << false << "";
+        QTest::newRow("a click inside, the answer focused") << inside << false << "Answer";
+        QTest::newRow("a click on the frame of a window never active") << frame << true << "";
+        QTest::newRow("a click on the frame, nothing focused") << frame << false << "";
+        QTest::newRow("a click on the frame, the question focused") << frame << false << "Question";
+    }
+    void keepsTheFocusThroughActivation()
+    {
+        QFETCH(int, how);
+        QFETCH(bool, neverActive);
+        QFETCH(QString, focused);
+        const auto activation = Activation(how);
+        if ((activation == Activation::ClickInside || activation == Activation::ClickOnFrame)
+            && !OnXServer())
+            QSKIP("clicks need an X server that delivers them");
+        if (activation == Activation::ClickOnFrame && !WindowManagerRuns())
+            QSKIP("no window manager frames the window");
+
+        if (activation == Activation::FirstShowing) {
+            // A new window whose event loop runs at once, as the program's does: its first idle
+            // pass disables both buttons before the window manager has mapped and activated it.
+            window = std::make_unique<TOstrevan>();
+            window->show();
+            Idle();
+            if (!WindowManagerRuns())
+                window->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        } else {
+            QWidget* expected = window.get();
+            if (!focused.isEmpty()) {
+                expected = Control<QWidget>(focused.toLatin1().constData());
+                expected->setFocus();
+            }
+            QWidget other;
+            other.setWindowTitle(QStringLiteral("another window"));
+            QLineEdit elsewhere(&other);
+            other.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&other));
+            other.activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(&other));
+            QCOMPARE(QApplication::focusWidget(), &elsewhere);
+            if (neverActive) {
+                window = std::make_unique<TOstrevan>();
+                window->setAttribute(Qt::WA_ShowWithoutActivating);
+                window->show();
+                QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+                Idle();
+                if (window->isActiveWindow())
+                    QSKIP("this platform activates every window it shows");
+                expected = window.get();
+            }
+            switch (activation) {
+            case Activation::BackFromAnotherWindow:
+                window->activateWindow();
+                break;
+            case Activation::ClickInside:
+                // The strip of Panel2 between Erase and the check box, where nothing takes a click.
+                QVERIFY(ClickOnScreen(Control<QWidget>("Panel2")->mapToGlobal(QPoint(170, 2))));
+                break;
+            case Activation::ClickOnFrame: {
+                // The middle of the title bar.
+                const QRect frame = window->frameGeometry();
+                const int titleBar = window->geometry().top() - frame.top();
+                QVERIFY(ClickOnScreen({ frame.center().x(), frame.top() + titleBar / 2 }));
+                break;
+            }
+            case Activation::FirstShowing:
+                break;
+            }
+            QVERIFY(QTest::qWaitForWindowActive(window.get()));
+            Idle();
+            QCOMPARE(QApplication::focusWidget(), expected);
+            if (expected != window.get())
+                return;
+        }
+        Idle();
+        QCOMPARE(QApplication::focusWidget(), window.get());
+        Press(Qt::Key_Space, QStringLiteral("space"));
+        Press(Qt::Key_Tab, QStringLiteral("Tab"));
+        QTRY_COMPARE(QApplication::focusWidget(), Velmarch());
+        QVERIFY(!Velmarch()->isChecked());
+    }
+
     void drawsItsIcon()
     {
         const QImage icon(QStringLiteral(":/icons/MAINICON.png"));
@@ -476,7 +593,6 @@ private slots:
         QCOMPARE(accessible->text(QAccessible::Name), name);
         QCOMPARE(accessible->text(QAccessible::Description), description);
     }
-
 };
 
 QTEST_MAIN(TOstrevanTest)

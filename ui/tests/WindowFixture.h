@@ -4,9 +4,10 @@
 // names in the form, the idle pass, and the engine's answer as the answer field shows it.
 
 #include "Answer.h"
-#include "TextConsultation.h"
 #include "DeclarationTable.h"
+#include "Desktop.h"
 #include "TOstrevan.h"
+#include "TextConsultation.h"
 
 #include <QCheckBox>
 #include <QEventLoop>
@@ -56,6 +57,11 @@ protected:
     {
         window = std::make_unique<TOstrevan>();
         window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        // Without a window manager nothing activates a new window on an X server; a click into it
+        // would, and activateWindow() asks for the same.
+        if (OnXServer() && !WindowManagerRuns())
+            window->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(window.get()));
         Idle();
     }
