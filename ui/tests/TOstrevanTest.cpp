@@ -70,11 +70,12 @@ private slots:
     void startsCentredAtItsOuterSize()
     {
         // Sizes are outer sizes, frame included; without a frame the client area is the window.
+        // A window manager frames the window, and then moves and resizes it, in its own time.
+        QTRY_COMPARE(window->frameGeometry().size(), QSize(325, 350));
         const QMargins frame = window->windowHandle()->frameMargins();
-        QCOMPARE(window->frameGeometry().size(), QSize(325, 350));
         QCOMPARE(window->minimumSize().grownBy(frame), QSize(325, 350));
         const QRect screen = QGuiApplication::primaryScreen()->geometry();
-        QCOMPARE(window->pos(),
+        QTRY_COMPARE(window->pos(),
             QPoint(
                 std::max(0, (screen.width() - 325) / 2), std::max(0, (screen.height() - 350) / 2)));
         // Moved once by the user, it stays put when shown again.
@@ -101,7 +102,9 @@ private slots:
         // At creation the window has its smallest size, and it can be dragged no smaller.
         const QSize expected
             = client.isValid() ? client.expandedTo(window->minimumSize()) : window->minimumSize();
-        QCOMPARE(window->size(), expected);
+        // A window manager resizes the window in its own time.
+        QTRY_COMPARE(window->size(), expected);
+        Idle();
         const int w = expected.width();
         const int h = expected.height();
         QCOMPARE(Control<QWidget>("Panel1")->geometry(), QRect(0, h - 184, w, 184));
@@ -514,6 +517,7 @@ private slots:
                 window->setAttribute(Qt::WA_ShowWithoutActivating);
                 window->show();
                 QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+                WaitUntilFramed();
                 Idle();
                 if (window->isActiveWindow())
                     QSKIP("this platform activates every window it shows");

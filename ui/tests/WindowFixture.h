@@ -13,6 +13,7 @@
 #include <QEventLoop>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 
@@ -63,7 +64,21 @@ protected:
         if (OnXServer() && !WindowManagerRuns())
             window->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        WaitUntilFramed();
         Idle();
+    }
+
+    // A window manager frames a new window in its own time, and the window then takes its outer
+    // size and is centred again; this waits for that.
+    void WaitUntilFramed() const
+    {
+        if (!WindowManagerRuns())
+            return;
+        const QRect screen = window->screen()->geometry();
+        const ostrevan::window::Point at
+            = ostrevan::window::CentredPosition({ screen.width(), screen.height() });
+        QTRY_COMPARE(window->frameGeometry(),
+            QRect(screen.topLeft() + QPoint(at.x, at.y), TOstrevan::OuterSize));
     }
 
     template <typename T> T* Control(const char* name) const
