@@ -62,13 +62,14 @@ echo "SKIPPED: closing on Wayland with exit code 0, because a headless composito
 kill "$program_pid"
 wait "$program_pid" 2>/dev/null
 
-# A consultation on Wayland, and the rows that need neither keys nor activation, which a headless
-# compositor without a seat cannot give.
-QT_QPA_PLATFORM=wayland "$tests" startsWithTheWelcomeAndNothingToConsult placesTheControls \
-    enablesCommandsOnlyForAQuestion consultsInWindows1252 leavesAnUnchangedAnswerAlone \
-    readsTheCheckBoxOnlyWhenConsulting >"$XDG_RUNTIME_DIR/tests.log" 2>&1
-check "the window's consultation rows hold on Wayland ($(grep -o 'Totals: .*,' "$XDG_RUNTIME_DIR/tests.log"))" \
-    test $? -eq 0 || grep -E '^(FAIL|   )' "$XDG_RUNTIME_DIR/tests.log"
-grep -E '^(PASS|FAIL|SKIP)' "$XDG_RUNTIME_DIR/tests.log" | sed 's/^/    /'
+# A consultation on Wayland, and the rows that need neither keys nor activation: a headless
+# compositor has no seat, so it never activates a window and gives it no keyboard.
+QT_QPA_PLATFORM=wayland "$tests" placesTheControls enablesCommandsOnlyForAQuestion \
+    consultsInWindows1252 leavesAnUnchangedAnswerAlone readsTheCheckBoxOnlyWhenConsulting \
+    >"$XDG_RUNTIME_DIR/tests.log" 2>&1
+status=$?
+grep -E '^(PASS|FAIL|SKIP|   )' "$XDG_RUNTIME_DIR/tests.log" | sed 's/^/    /'
+check "the window's consultation rows hold on Wayland ($(grep -o 'Totals: [^,]*, [^,]*' "$XDG_RUNTIME_DIR/tests.log"))" \
+    test "$status" -eq 0
 
 finish
