@@ -10,6 +10,7 @@
 #include <QProcess>
 #include <QString>
 #include <QStringList>
+#include <QWidget>
 
 inline bool OnXServer()
 {
@@ -42,11 +43,13 @@ inline bool WindowManagerRuns()
     return runs;
 }
 
-// A left click at a point of the screen, in the X server's pixels.
-inline bool ClickOnScreen(QPoint at)
+// A left click at a point given in a widget's coordinates, which may lie outside it, as on its
+// window's frame. The X server counts in device pixels, which a scale factor makes more than Qt's.
+inline bool ClickOnScreen(const QWidget& widget, QPoint at)
 {
+    const QPoint device = (QPointF(widget.mapToGlobal(at)) * widget.devicePixelRatioF()).toPoint();
     return RunXTool(QStringLiteral("xdotool"),
-        { QStringLiteral("mousemove"), QString::number(at.x()), QString::number(at.y()),
+        { QStringLiteral("mousemove"), QString::number(device.x()), QString::number(device.y()),
             QStringLiteral("click"), QStringLiteral("1") });
 }
 

@@ -529,13 +529,12 @@ private slots:
                 break;
             case Activation::ClickInside:
                 // The strip of Panel2 between Erase and the check box, where nothing takes a click.
-                QVERIFY(ClickOnScreen(Control<QWidget>("Panel2")->mapToGlobal(QPoint(170, 2))));
+                QVERIFY(ClickOnScreen(*Control<QWidget>("Panel2"), { 170, 2 }));
                 break;
             case Activation::ClickOnFrame: {
                 // The middle of the title bar.
-                const QRect frame = window->frameGeometry();
-                const int titleBar = window->geometry().top() - frame.top();
-                QVERIFY(ClickOnScreen({ frame.center().x(), frame.top() + titleBar / 2 }));
+                const int titleBar = window->geometry().top() - window->frameGeometry().top();
+                QVERIFY(ClickOnScreen(*window, { window->width() / 2, -titleBar / 2 }));
                 break;
             }
             case Activation::FirstShowing:
