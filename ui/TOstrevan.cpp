@@ -35,6 +35,7 @@ QString DocumentText(std::string_view text)
 TOstrevan::TOstrevan(QWidget* parent)
     : QWidget(parent)
     , ui(std::make_unique<Ui::TOstrevan>())
+    , Declarations(ostrevan::FillDeclarationTable())
 {
     ui->setupUi(this);
     setObjectName(QStringLiteral("Ostrevan"));
@@ -66,7 +67,8 @@ void TOstrevan::FormCreate()
     connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, this,
         &TOstrevan::UpdateCommandButtons);
     ShowAnswer(ostrevan::window::Welcome);
-    Declarations = ostrevan::FillDeclarationTable();
+    // The declaration table, the last step of creation, is filled in the constructor's initialiser
+    // list, so that the window never holds it half-filled.
 }
 
 // Runs each time the event loop has handled every waiting event, so it must cost no more for a
