@@ -21,6 +21,8 @@
 #include <QTextBlock>
 #include <QTimer>
 
+#include <algorithm>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -171,14 +173,13 @@ protected:
             { "the question's text area", textArea(Question()), formatting(Question()) },
             { "the answer's text area", textArea(Answer()), formatting(Answer()) },
         };
-        for (const auto& rule : rules) {
-            if (rule.actual != rule.expected) {
-                return QStringLiteral("at %1 x %2, %3 is %4, not %5")
-                    .arg(w)
-                    .arg(h)
-                    .arg(QLatin1String(rule.rule), Describe(rule.actual), Describe(rule.expected));
-            }
-        }
-        return {};
+        const auto broken = std::find_if(std::begin(rules), std::end(rules),
+            [](const auto& rule) { return rule.actual != rule.expected; });
+        if (broken == std::end(rules))
+            return {};
+        return QStringLiteral("at %1 x %2, %3 is %4, not %5")
+            .arg(w)
+            .arg(h)
+            .arg(QLatin1String(broken->rule), Describe(broken->actual), Describe(broken->expected));
     }
 };
