@@ -89,8 +89,17 @@ echo "--- Under Weston's X11 backend, with a pointer and a keyboard"
 start_xvfb 1280x1024 || exit 1
 start_weston seat x11-backend.so
 park() { xdotool mousemove 1200 1000; }
-# The window as the screen shows it: the box around everything that is not the background.
-photograph() { import -window root -crop 1024x768+0+0 +repage "$work/$1.png"; }
+# The screen once it has stopped changing, and the window on it: the box around everything that is
+# not the background.
+photograph() {
+    import -window root -crop 1024x768+0+0 +repage "$work/$1.png"
+    for _ in $(seq 20); do
+        sleep 0.5
+        import -window root -crop 1024x768+0+0 +repage "$work/$1-again.png"
+        [ "$(compare -metric AE "$work/$1.png" "$work/$1-again.png" null: 2>&1)" = 0 ] && break
+        mv "$work/$1-again.png" "$work/$1.png"
+    done
+}
 seen() { convert "$work/$1.png" -fuzz 2% -trim -format '%w %h %X %Y' info:; }
 park
 protocol=$work/seat.log
@@ -114,8 +123,8 @@ for step in 20 40 60 80 100 150 200; do
     sleep 0.1
 done
 xdotool mouseup 1
-park
-sleep 1
+# The pointer rests inside the window, where Weston's drawing of it cannot widen the box.
+xdotool mousemove $((x + width / 2)) $((y + height / 2))
 smallest=$(grep -o 'xdg_toplevel@[0-9]*\.configure([0-9]*, [0-9]*' "$protocol" \
     | sed 's/.*(//' | awk -F', ' '$1 > 0 && ($1 < 325 || $2 < 350) { print $1 " x " $2 }' | tail -n1)
 check "the drag asked the window to be smaller than 325 x 350 (last: ${smallest:-none})" \
@@ -149,5 +158,6 @@ kill -0 "$program_pid" 2>/dev/null && kill "$program_pid"
 wait "$program_pid"
 status=$?
 check "closed by its close box, the program ends with exit code 0 (got $status)" test "$status" -eq 0
+[ "$status" -eq 0 ] || grep -v "^\[" "$protocol" | tail -n 30
 
 finish
