@@ -68,7 +68,7 @@ run_window() {
         check "$where: the answer field starts 45 pixels into the panel, scaled" \
             equal "$(pixel "$work/screen.png" "$column" $((panel_top + $(device 49 "$scale"))))" FFFFFF
         if [ -n "$shot" ]; then
-            convert "$work/screen.png" -crop "${outer_width}x${outer_height}+$((x - left))+$((y - top))" +repage "$shot"
+            convert "$work/screen.png" -crop "${outer_width}x${outer_height}+$((x - left))+$((y - top))" +repage -strip "$shot"
             check "$where: a screenshot of the window, frame and all, is saved" \
                 equal "$(identify -format '%w x %h' "$shot")" "$outer_width x $outer_height"
         fi
