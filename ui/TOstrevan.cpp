@@ -35,6 +35,7 @@ QString DocumentText(std::string_view text)
 TOstrevan::TOstrevan(QWidget* parent)
     : QWidget(parent)
     , ui(std::make_unique<Ui::TOstrevan>())
+    , Declarations(ostrevan::FillDeclarationTable())
 {
     ui->setupUi(this);
     setObjectName(QStringLiteral("Ostrevan"));
@@ -66,7 +67,8 @@ void TOstrevan::FormCreate()
     connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, this,
         &TOstrevan::UpdateCommandButtons);
     ShowAnswer(ostrevan::window::Welcome);
-    Declarations = ostrevan::FillDeclarationTable();
+    // The declaration table, the last step of creation, is filled in the constructor's initialiser
+    // list, so that the window never holds it half-filled.
 }
 
 // Runs each time the event loop has handled every waiting event, so it must cost no more for a
@@ -146,9 +148,11 @@ void TOstrevan::moveEvent(QMoveEvent* event)
 
 // Qt sizes the client area, but the window's fixed sizes are outer sizes. The frame is known only
 // once the window manager has framed the window, after it was first shown: a frame shows up with
-// the first move, resize or activation after that, and then the window takes its outer size and
-// is centred again as a whole. Without a window manager, as on a bare X server, there is no frame
-// and the client area is the whole window.
+// the first exposure, move, resize or activation after that, and then the window takes its outer
+// size and is centred again as a whole. A window kept in the background, as a desktop does when
+// it will not let a new window take the focus, is exposed without being moved or activated. Without
+// a window manager, as on a bare X server, there is no frame and the client area is the whole
+// window.
 void TOstrevan::FitOuterSizeToFrame()
 {
     if (fittedToFrame || !shownBefore || windowHandle() == nullptr)
@@ -170,14 +174,26 @@ void TOstrevan::Centre()
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
     const ostrevan::window::Point at
         = ostrevan::window::CentredPosition({ screen.width(), screen.height() });
-    move(screen.x() + at.x, screen.y() + at.y);
+    // The client area goes inside the frame, whose top-left corner is the window's position.
+    // Placing the client area rather than calling move() matters: move() takes the frame from
+    // what the widget last heard of it, which lags behind the window manager's word.
+    const QMargins frame = windowHandle() != nullptr ? windowHandle()->frameMargins() : QMargins();
+    setGeometry(
+        QRect(QPoint(screen.x() + at.x + frame.left(), screen.y() + at.y + frame.top()), size()));
 }
 
 void TOstrevan::changeEvent(QEvent* event)
 {
     QWidget::changeEvent(event);
-    if (event->type() == QEvent::ActivationChange)
-        FitOuterSizeToFrame();
+    if (event->type() != QEvent::ActivationChange)
+        return;
+    // A window activated with no control focused would hand the focus to the first control that
+    // takes it: on an X server the check box, once the first idle pass has disabled both buttons.
+    // The window keeps the focus itself instead, so Space does nothing and Tab starts from the top.
+    // Qt hands a control that had the focus when the window was deactivated its focus back.
+    if (isActiveWindow() && focusWidget() == nullptr)
+        setFocus(Qt::ActiveWindowFocusReason);
+    FitOuterSizeToFrame();
 }
 
 void TOstrevan::showEvent(QShowEvent* event)
@@ -190,6 +206,7 @@ void TOstrevan::showEvent(QShowEvent* event)
     shownBefore = true;
     // Centred once, on the first showing; after that the window stays where the user puts it.
     Centre();
+    windowHandle()->installEventFilter(this);
 }
 
 // Alt with C, E or V, or the letter alone where no text field would type it.
@@ -251,6 +268,11 @@ QAbstractButton* TOstrevan::AcceleratorFor(
 
 bool TOstrevan::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == windowHandle()) {
+        if (event->type() == QEvent::Expose)
+            FitOuterSizeToFrame();
+        return QWidget::eventFilter(watched, event);
+    }
     if (event->type() == QEvent::KeyPress && (watched == ui->Question || watched == ui->Answer)) {
         // A text field would type Alt with Shift and a letter; it is the capital accelerator.
         const auto& key = *static_cast<QKeyEvent*>(event);

@@ -57,7 +57,8 @@ private:
     void Centre();
 
     std::unique_ptr<Ui::TOstrevan> ui;
-    ostrevan::DeclarationTable Declarations{};
+    // Filled as the window is created and never changed afterwards.
+    const ostrevan::DeclarationTable Declarations;
     bool shownBefore = false;
     bool fittedToFrame = false;
 };

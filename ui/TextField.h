@@ -13,10 +13,11 @@ class TextField : public QPlainTextEdit {
 public:
     explicit TextField(QWidget* parent = nullptr);
 
-    // The client area: inside the border and left of the vertical scroll bar, at (0, 0).
-    QRect ClientRect() const;
-
     // Lays the text out in the rectangle from (left, top) up to but not including (right,
     // bottom), in client coordinates. What lies outside it shows the field's background.
     void SetFormattingRect(int left, int top, int right, int bottom);
+
+private:
+    // The client area: inside the border and left of the vertical scroll bar, at (0, 0).
+    QRect ClientRect() const;
 };

@@ -6,7 +6,6 @@
 #include "WindowFixture.h"
 
 #include <QSet>
-#include <QStyle>
 
 namespace {
 
@@ -35,15 +34,6 @@ QString Difference(const QString& actual, const QString& expected)
         .arg(expected.size())
         .arg(at)
         .arg(actual.mid(at, 20), expected.mid(at, 20));
-}
-
-QString Describe(QRect rect)
-{
-    return QStringLiteral("(%1, %2, %3, %4)")
-        .arg(rect.x())
-        .arg(rect.y())
-        .arg(rect.width())
-        .arg(rect.height());
 }
 
 // A story in paragraphs with lines of every kind, non-breaking spaces, Windows-1252 letters and
@@ -77,41 +67,6 @@ Manuscript Write(qsizetype atLeast)
 class TOstrevanStressTest : public WindowFixture {
     Q_OBJECT
 
-    // Empty when the window is laid out by its rules at its present size, else the first broken
-    // rule: the panel of 184 pixels at the bottom, the question above it, the answer inside it, and
-    // the text of each field in (v div 2, 5, W - v - 20, H - 5) of its client area.
-    QString BrokenLayoutRule() const
-    {
-        const int w = window->width();
-        const int h = window->height();
-        const auto broken = [w, h](const char* rule, QRect actual, QRect expected) {
-            return actual == expected
-                ? QString()
-                : QStringLiteral("at %1 x %2, %3 is %4, not %5")
-                      .arg(w)
-                      .arg(h)
-                      .arg(QLatin1String(rule), Describe(actual), Describe(expected));
-        };
-        QString problem
-            = broken("Panel1", Control<QWidget>("Panel1")->geometry(), QRect(0, h - 184, w, 184));
-        if (problem.isEmpty())
-            problem = broken("Question", Question()->geometry(), QRect(0, 0, w, h - 184));
-        if (problem.isEmpty())
-            problem = broken("Answer", Answer()->geometry(), QRect(5, 45, w - 10, 134));
-        for (QPlainTextEdit* field : { Question(), Answer() }) {
-            if (!problem.isEmpty())
-                break;
-            const int v = field->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, field);
-            const int border = field->frameWidth();
-            problem = broken(
-                field == Question() ? "the question's text area" : "the answer's text area",
-                field->viewport()->geometry().translated(-border, -border),
-                QRect(QPoint(v / 2, 5),
-                    QPoint(field->width() - v - 20 - 1, field->height() - 5 - 1)));
-        }
-        return problem;
-    }
-
 private slots:
     void init() { OpenWindow(); }
     void cleanup() { window.reset(); }
@@ -132,7 +87,7 @@ private slots:
 
         Velmarch()->setChecked(true);
         QTest::mouseClick(Consult(), Qt::LeftButton);
-        QCOMPARE(AnswerText(), EngineAnswer(raw, true));
+        QCOMPARE(AnswerShown(), AnswerTo(raw, true));
         Idle();
         QVERIFY(Consult()->isEnabled());
         QVERIFY(Clear()->isEnabled());
@@ -178,7 +133,7 @@ private slots:
             QTest::mouseClick(Consult(), Qt::LeftButton);
             const QString raw = RawQuestion();
             QCOMPARE(raw, AsDocument(typed));
-            QCOMPARE(AnswerText(), EngineAnswer(raw, reference));
+            QCOMPARE(AnswerShown(), AnswerTo(raw, reference));
             answers.insert(AnswerText());
         }
         // The question changed every time, and so did the answer, nearly always.

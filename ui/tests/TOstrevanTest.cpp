@@ -1,7 +1,12 @@
+#include "Keyboard.h"
 #include "WindowFixture.h"
+#include "WindowLayout.h"
+#include "WindowTexts.h"
+#include "ui_ostrevan.h"
 
 #include <QAccessible>
 #include <QApplication>
+#include <QLineEdit>
 #include <QScreen>
 #include <QScrollBar>
 #include <QSignalSpy>
@@ -9,18 +14,142 @@
 
 namespace {
 
-// The answer as the window shows it, for a question already in the engine's bytes.
-QString ExpectedAnswer(const QByteArray& question, bool reference)
+namespace layout = ostrevan::window;
+
+QString Text(std::string_view text)
 {
-    return ShownAnswer(
-        std::string_view(question.constData(), static_cast<std::size_t>(question.size())),
-        reference);
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
 } // namespace
 
+// One keyboard rule: with "plot" or nothing in the question and the focus on a control (or on none,
+// the window itself), a key is pressed; then the focus is on a control (or none), and the key has
+// consulted, erased the question, ticked the check box or typed its letter into the question.
+struct KeyRule {
+    const char* name;
+    bool question = true;
+    const char* focus = nullptr;
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers = Qt::NoModifier;
+    const char* focusAfter = nullptr;
+    bool consults = false;
+    bool erases = false;
+    bool ticks = false;
+    bool types = false;
+};
+
+constexpr Qt::KeyboardModifiers Alt = Qt::AltModifier;
+constexpr Qt::KeyboardModifiers Shift = Qt::ShiftModifier;
+
+constexpr KeyRule KeyRules[] = {
+    // Enter clicks a focused button and does nothing on the check box or with nothing focused.
+    { .name = "Enter on Consult",
+        .focus = "Consult",
+        .key = Qt::Key_Return,
+        .focusAfter = "Consult",
+        .consults = true },
+    { .name = "Enter on Erase",
+        .focus = "Clear",
+        .key = Qt::Key_Enter,
+        .focusAfter = "Clear",
+        .erases = true },
+    { .name = "Enter on the check box",
+        .focus = "Velmarch",
+        .key = Qt::Key_Return,
+        .focusAfter = "Velmarch" },
+    { .name = "Enter on the window", .key = Qt::Key_Return },
+    // Esc does nothing.
+    { .name = "Esc on Consult",
+        .focus = "Consult",
+        .key = Qt::Key_Escape,
+        .focusAfter = "Consult" },
+    // Space clicks a focused button and toggles the focused check box.
+    { .name = "Space on Consult",
+        .focus = "Consult",
+        .key = Qt::Key_Space,
+        .focusAfter = "Consult",
+        .consults = true },
+    { .name = "Space on the check box",
+        .focus = "Velmarch",
+        .key = Qt::Key_Space,
+        .focusAfter = "Velmarch",
+        .ticks = true },
+    // Alt with a button's letter clicks it where the focus is; the check box's takes the focus.
+    { .name = "Alt+C in the question",
+        .focus = "Question",
+        .key = Qt::Key_C,
+        .modifiers = Alt,
+        .focusAfter = "Question",
+        .consults = true },
+    { .name = "Alt+E in the answer",
+        .focus = "Answer",
+        .key = Qt::Key_E,
+        .modifiers = Alt,
+        .focusAfter = "Answer",
+        .erases = true },
+    { .name = "Alt+V in the question",
+        .focus = "Question",
+        .key = Qt::Key_V,
+        .modifiers = Alt,
+        .focusAfter = "Velmarch",
+        .ticks = true },
+    { .name = "Alt+Shift+E in the question",
+        .focus = "Question",
+        .key = Qt::Key_E,
+        .modifiers = Alt | Shift,
+        .focusAfter = "Question",
+        .erases = true },
+    // A disabled button's accelerator does nothing.
+    { .name = "Alt+C with no question", .question = false, .key = Qt::Key_C, .modifiers = Alt },
+    { .name = "Alt+E with no question",
+        .question = false,
+        .focus = "Velmarch",
+        .key = Qt::Key_E,
+        .modifiers = Alt,
+        .focusAfter = "Velmarch" },
+    // Outside the text fields the letter alone, of either case, acts as with Alt.
+    { .name = "C on the check box",
+        .focus = "Velmarch",
+        .key = Qt::Key_C,
+        .focusAfter = "Velmarch",
+        .consults = true },
+    { .name = "shifted C on Erase",
+        .focus = "Clear",
+        .key = Qt::Key_C,
+        .modifiers = Shift,
+        .focusAfter = "Clear",
+        .consults = true },
+    { .name = "E on Consult",
+        .focus = "Consult",
+        .key = Qt::Key_E,
+        .focusAfter = "Consult",
+        .erases = true },
+    { .name = "V on the window", .key = Qt::Key_V, .focusAfter = "Velmarch", .ticks = true },
+    // In a text field the letter alone is typed.
+    { .name = "C typed in the question",
+        .focus = "Question",
+        .key = Qt::Key_C,
+        .focusAfter = "Question",
+        .types = true },
+};
+
 class TOstrevanTest : public WindowFixture {
     Q_OBJECT
+
+    enum class Activation { FirstShowing, BackFromAnotherWindow, ClickInside, ClickOnFrame };
+
+    // A key as the keyboard gives it to the focused control: through the X server where there is
+    // one, else straight to that control.
+    static void Press(Qt::Key key, const QString& xName)
+    {
+        if (OnXServer()) {
+            QVERIFY(PressOnScreen(xName));
+            Idle();
+        } else {
+            QTest::keyClick(QApplication::focusWidget(), key);
+        }
+    }
 
     void Ask(const QString& question)
     {
@@ -35,19 +164,12 @@ private slots:
 
     void startsWithTheWelcomeAndNothingToConsult()
     {
-        QCOMPARE(window->windowTitle(), QStringLiteral("Ostrevan"));
-        QCOMPARE(Answer()->toPlainText(),
-            QStringLiteral("You face an Insurmountable Opportunity.\n"
-                           "Type your story problem in the window above and then click Consult.\n"
-                           "Phrase your difficulty with precision, for the answer is contained in "
-                           "the question."));
+        QCOMPARE(window->windowTitle(), Text(layout::Caption));
+        QCOMPARE(AnswerShown(), QByteArray::fromStdString(std::string(layout::Welcome)));
         QVERIFY(Question()->document()->isEmpty());
         QVERIFY(!Velmarch()->isChecked());
         QVERIFY(!Consult()->isEnabled());
         QVERIFY(!Clear()->isEnabled());
-        QCOMPARE(Consult()->text(), QStringLiteral("&Consult"));
-        QCOMPARE(Clear()->text(), QStringLiteral("&Erase"));
-        QCOMPARE(Velmarch()->text(), QStringLiteral("&Velmarch references"));
         // The first idle pass took the focus from Consult, and no control has it now.
         QCOMPARE(QApplication::focusWidget(), window.get());
     }
@@ -55,18 +177,63 @@ private slots:
     void startsCentredAtItsOuterSize()
     {
         // Sizes are outer sizes, frame included; without a frame the client area is the window.
+        // A window manager frames the window, and then moves and resizes it, in its own time.
+        QTRY_COMPARE(window->frameGeometry().size(), TOstrevan::OuterSize);
         const QMargins frame = window->windowHandle()->frameMargins();
-        QCOMPARE(window->frameGeometry().size(), QSize(325, 350));
-        QCOMPARE(window->minimumSize().grownBy(frame), QSize(325, 350));
+        QCOMPARE(window->minimumSize().grownBy(frame), TOstrevan::OuterSize);
         const QRect screen = QGuiApplication::primaryScreen()->geometry();
-        QCOMPARE(window->pos(),
-            QPoint(
-                std::max(0, (screen.width() - 325) / 2), std::max(0, (screen.height() - 350) / 2)));
+        const layout::Point centred = layout::CentredPosition({ screen.width(), screen.height() });
+        QTRY_COMPARE(window->pos(), screen.topLeft() + QPoint(centred.x, centred.y));
         // Moved once by the user, it stays put when shown again.
         window->move(3, 4);
         window->hide();
         window->show();
         QCOMPARE(window->pos(), QPoint(3, 4));
+    }
+
+    // The form is the Qt window's layout; its numbers and words are the ones every window shares.
+    void formAgreesWithTheSharedRules()
+    {
+        QWidget form;
+        Ui::TOstrevan ui;
+        ui.setupUi(&form);
+        const auto bounds
+            = [](const layout::Rect& r) { return QRect(r.left, r.top, r.width, r.height); };
+        QCOMPARE(form.size(), QSize(layout::OuterSize.width, layout::OuterSize.height));
+        QCOMPARE(form.windowTitle(), Text(layout::Caption));
+        QCOMPARE(ui.Panel1->minimumHeight(), layout::Panel1Height);
+        QCOMPARE(ui.Panel1->maximumHeight(), layout::Panel1Height);
+        const int border = layout::PanelBorder;
+        QCOMPARE(ui.Panel1Layout->contentsMargins(), QMargins(border, border, border, border));
+        QCOMPARE(ui.Panel2->minimumHeight(), layout::Panel2Height);
+        QCOMPARE(ui.Panel2->maximumHeight(), layout::Panel2Height);
+        QCOMPARE(ui.Answer->minimumHeight(), layout::AnswerHeight);
+        QCOMPARE(ui.Answer->maximumHeight(), layout::AnswerHeight);
+
+        const struct {
+            QAbstractButton* control;
+            layout::Rect bounds;
+            std::string_view caption;
+            std::string_view name;
+            layout::Command command;
+        } commands[] = {
+            { ui.Consult, layout::ConsultBounds, layout::ConsultCaption, layout::ConsultName,
+                layout::Command::Consult },
+            { ui.Clear, layout::ClearBounds, layout::ClearCaption, layout::ClearName,
+                layout::Command::Clear },
+            { ui.Velmarch, layout::VelmarchBounds, layout::VelmarchCaption, layout::VelmarchName,
+                layout::Command::Velmarch },
+        };
+        for (const auto& command : commands) {
+            QCOMPARE(command.control->geometry(), bounds(command.bounds));
+            QCOMPARE(command.control->text(), Text(command.caption));
+            QCOMPARE(command.control->accessibleName(), Text(command.name));
+            // The letter after the ampersand is the command's accelerator.
+            const QString caption = command.control->text();
+            const qsizetype mark = caption.indexOf(QLatin1Char('&'));
+            QVERIFY(mark >= 0 && mark + 1 < caption.size());
+            QCOMPARE(layout::AcceleratorCommand(caption[mark + 1].unicode()), command.command);
+        }
     }
 
     void placesTheControls_data()
@@ -86,31 +253,14 @@ private slots:
         // At creation the window has its smallest size, and it can be dragged no smaller.
         const QSize expected
             = client.isValid() ? client.expandedTo(window->minimumSize()) : window->minimumSize();
-        QCOMPARE(window->size(), expected);
-        const int w = expected.width();
-        const int h = expected.height();
-        QCOMPARE(Control<QWidget>("Panel1")->geometry(), QRect(0, h - 184, w, 184));
-        QCOMPARE(Question()->geometry(), QRect(0, 0, w, h - 184));
-        QCOMPARE(Control<QWidget>("Panel2")->geometry(), QRect(5, 5, w - 10, 40));
-        QCOMPARE(Answer()->geometry(), QRect(5, 45, w - 10, 134));
-        const auto inWindow
-            = [this](QWidget* control) { return control->mapTo(window.get(), QPoint(0, 0)); };
-        QCOMPARE(inWindow(Consult()), QPoint(9, h - 173));
-        QCOMPARE(inWindow(Clear()), QPoint(95, h - 173));
-        QCOMPARE(inWindow(Velmarch()), QPoint(181, h - 169));
-        QCOMPARE(Consult()->size(), QSize(76, 24));
-        QCOMPARE(Clear()->size(), QSize(75, 24));
-        QCOMPARE(Velmarch()->size(), QSize(137, 17));
-
-        // The text area: (v div 2, 5, W - v - 20, H - 5) in the client area of each field.
-        for (QPlainTextEdit* field : { Question(), Answer() }) {
-            const int v = field->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, field);
-            const int border = field->frameWidth();
-            const QRect area = field->viewport()->geometry().translated(-border, -border);
-            QCOMPARE(area,
-                QRect(QPoint(v / 2, 5),
-                    QPoint(field->width() - v - 20 - 1, field->height() - 5 - 1)));
-            QCOMPARE(field->verticalScrollBar()->width(), v);
+        // A window manager resizes the window in its own time.
+        QTRY_COMPARE(window->size(), expected);
+        Idle();
+        const QString problem = BrokenLayoutRule();
+        QVERIFY2(problem.isEmpty(), qPrintable(problem));
+        for (const QPlainTextEdit* field : { Question(), Answer() }) {
+            QCOMPARE(field->verticalScrollBar()->width(),
+                field->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, field));
             QVERIFY(field->verticalScrollBar()->isVisible());
         }
     }
@@ -147,11 +297,8 @@ private slots:
         Idle();
         window->showNormal();
         Idle();
-        const QSize size = window->size();
-        QCOMPARE(Answer()->height(), 134);
-        QCOMPARE(Question()->height(), size.height() - 184);
-        const int v = Answer()->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, Answer());
-        QCOMPARE(Answer()->viewport()->x() - Answer()->frameWidth(), v / 2);
+        const QString problem = BrokenLayoutRule();
+        QVERIFY2(problem.isEmpty(), qPrintable(problem));
     }
 
     void enablesCommandsOnlyForAQuestion_data()
@@ -208,7 +355,7 @@ private slots:
         Ask(question);
         Velmarch()->setChecked(reference);
         QTest::mouseClick(Consult(), Qt::LeftButton);
-        QCOMPARE(AnswerText(), ExpectedAnswer(bytes, reference));
+        QCOMPARE(AnswerShown(), AnswerToBytes(bytes, reference));
     }
 
     void takesTypedLineBreaksAsCrLf()
@@ -221,7 +368,7 @@ private slots:
         QTest::keyClicks(Question(), QStringLiteral("("));
         Idle();
         QTest::keyClick(window.get(), Qt::Key_C, Qt::AltModifier);
-        QCOMPARE(AnswerText(), ExpectedAnswer(QByteArray("A\r\nb\r\n("), false));
+        QCOMPARE(AnswerShown(), AnswerToBytes("A\r\nb\r\n(", false));
     }
 
     void leavesAnUnchangedAnswerAlone()
@@ -239,7 +386,8 @@ private slots:
         // A changed answer field is replaced by the next consultation.
         Answer()->appendPlainText(QStringLiteral("my own note"));
         QTest::mouseClick(Consult(), Qt::LeftButton);
-        QCOMPARE(AnswerText(), ExpectedAnswer("The detective has nothing left to find.", false));
+        QCOMPARE(AnswerShown(),
+            AnswerTo(QStringLiteral("The detective has nothing left to find."), false));
     }
 
     void readsTheCheckBoxOnlyWhenConsulting()
@@ -251,7 +399,7 @@ private slots:
         QVERIFY(Velmarch()->isChecked());
         QCOMPARE(AnswerText(), answer);
         QTest::mouseClick(Consult(), Qt::LeftButton);
-        QCOMPARE(AnswerText(), ExpectedAnswer("plot", true));
+        QCOMPARE(AnswerShown(), AnswerTo(QStringLiteral("plot"), true));
     }
 
     void erasesTheQuestionUndoably()
@@ -332,95 +480,30 @@ private slots:
         QVERIFY(!Velmarch()->isChecked());
     }
 
-    // Each row presses a key with the focus in one place and says what must follow.
     void answersTheKeyboard_data()
     {
-        QTest::addColumn<QString>("question");
-        QTest::addColumn<QString>("focus"); // a control's name, or empty for the window itself
-        QTest::addColumn<int>("key");
-        QTest::addColumn<int>("modifiers");
-        QTest::addColumn<bool>("consulted");
-        QTest::addColumn<bool>("erased");
-        QTest::addColumn<bool>("ticked");
-        QTest::addColumn<QString>("focusAfter");
-        const QString q = QStringLiteral("plot");
-        const int alt = Qt::AltModifier;
-        const int none = Qt::NoModifier;
-        const int shift = Qt::ShiftModifier;
-        QTest::newRow("Enter on Consult")
-            << q << "Consult" << int(Qt::Key_Return) << none << true << false << false << "Consult";
-        QTest::newRow("Enter on Erase")
-            << q << "Clear" << int(Qt::Key_Enter) << none << false << true << false << "Clear";
-        QTest::newRow("Enter on the check box") << q << "Velmarch" << int(Qt::Key_Return) << none
-                                                << false << false << false << "Velmarch";
-        QTest::newRow("Enter on the window")
-            << q << "" << int(Qt::Key_Return) << none << false << false << false << "";
-        QTest::newRow("Esc on Consult") << q << "Consult" << int(Qt::Key_Escape) << none << false
-                                        << false << false << "Consult";
-        QTest::newRow("Space on Consult")
-            << q << "Consult" << int(Qt::Key_Space) << none << true << false << false << "Consult";
-        QTest::newRow("Space on the check box") << q << "Velmarch" << int(Qt::Key_Space) << none
-                                                << false << false << true << "Velmarch";
-        QTest::newRow("Alt+C in the question")
-            << q << "Question" << int(Qt::Key_C) << alt << true << false << false << "Question";
-        QTest::newRow("Alt+E in the answer")
-            << q << "Answer" << int(Qt::Key_E) << alt << false << true << false << "Answer";
-        QTest::newRow("Alt+V in the question")
-            << q << "Question" << int(Qt::Key_V) << alt << false << false << true << "Velmarch";
-        QTest::newRow("Alt+C with no question")
-            << ""
-            << "" << int(Qt::Key_C) << alt << false << false << false << "";
-        QTest::newRow("Alt+E with no question")
-            << ""
-            << "Velmarch" << int(Qt::Key_E) << alt << false << false << false << "Velmarch";
-        QTest::newRow("C on the check box")
-            << q << "Velmarch" << int(Qt::Key_C) << none << true << false << false << "Velmarch";
-        QTest::newRow("shifted C on Erase")
-            << q << "Clear" << int(Qt::Key_C) << shift << true << false << false << "Clear";
-        QTest::newRow("E on Consult")
-            << q << "Consult" << int(Qt::Key_E) << none << false << true << false << "Consult";
-        QTest::newRow("V on the window")
-            << q << "" << int(Qt::Key_V) << none << false << false << true << "Velmarch";
-        QTest::newRow("Alt+Shift+E in the question")
-            << q << "Question" << int(Qt::Key_E) << alt + shift << false << true << false
-            << "Question";
-        QTest::newRow("C typed in the question")
-            << q << "Question" << int(Qt::Key_C) << none << false << false << false << "Question";
+        QTest::addColumn<int>("rule");
+        for (std::size_t i = 0; i < std::size(KeyRules); ++i)
+            QTest::newRow(KeyRules[i].name) << static_cast<int>(i);
     }
     void answersTheKeyboard()
     {
-        QFETCH(QString, question);
-        QFETCH(QString, focus);
-        QFETCH(int, key);
-        QFETCH(int, modifiers);
-        QFETCH(bool, consulted);
-        QFETCH(bool, erased);
-        QFETCH(bool, ticked);
-        QFETCH(QString, focusAfter);
+        QFETCH(int, rule);
+        const KeyRule& row = KeyRules[rule];
+        const QString question = row.question ? QStringLiteral("plot") : QString();
         Ask(question);
-        QWidget* target
-            = focus.isEmpty() ? window.get() : Control<QWidget>(focus.toLatin1().constData());
+        QWidget* target = row.focus == nullptr ? window.get() : Control<QWidget>(row.focus);
         target->setFocus();
-        const QString welcome = AnswerText();
-        const QString typed = Question()->toPlainText();
+        const QByteArray welcome = AnswerShown();
 
-        const auto letter = key >= Qt::Key_A && key <= Qt::Key_Z ? QChar(key).toLower() : QChar();
-        QTest::keyClick(target, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        QTest::keyClick(target, row.key, row.modifiers);
 
-        // cppcheck-suppress knownConditionTrueFalse ; the key press above may replace the answer
-        QCOMPARE(AnswerText() != welcome, consulted);
-        if (consulted)
-            QCOMPARE(AnswerText(), ExpectedAnswer(question.toLatin1(), false));
-        QCOMPARE(Question()->document()->isEmpty(), erased || question.isEmpty());
-        if (!erased && focus != QLatin1String("Question"))
-            QCOMPARE(Question()->toPlainText(), typed);
-        if (focus == QLatin1String("Question") && modifiers == Qt::NoModifier)
-            QCOMPARE(Question()->toPlainText(), typed + letter);
-        QCOMPARE(Velmarch()->isChecked(), ticked);
-        QWidget* expectedFocus = focusAfter.isEmpty()
-            ? window.get()
-            : Control<QWidget>(focusAfter.toLatin1().constData());
-        QCOMPARE(QApplication::focusWidget(), expectedFocus);
+        QCOMPARE(AnswerShown(), row.consults ? AnswerTo(question, false) : welcome);
+        const QString typed = row.types ? question + QChar(row.key).toLower() : question;
+        QCOMPARE(Question()->toPlainText(), row.erases ? QString() : typed);
+        QCOMPARE(Velmarch()->isChecked(), row.ticks);
+        QCOMPARE(QApplication::focusWidget(),
+            row.focusAfter == nullptr ? window.get() : Control<QWidget>(row.focusAfter));
     }
 
     void handsTheFocusBackWhenAButtonIsDisabled()
@@ -432,6 +515,112 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), window.get());
         QTest::keyClick(window.get(), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), Velmarch());
+    }
+
+    // However the window becomes active, a control that had the focus when it was deactivated gets
+    // it back, and with none focused none takes it: Space then ticks nothing and Tab starts from
+    // the top. The rows that click go through the X server, where the window manager sees the
+    // click.
+    void keepsTheFocusThroughActivation_data()
+    {
+        QTest::addColumn<int>("how");
+        QTest::addColumn<bool>("neverActive"); // shown behind another window, never yet activated
+        QTest::addColumn<QString>("focused"); // a control's name, or empty for none
+        const int first = int(Activation::FirstShowing);
+        const int back = int(Activation::BackFromAnotherWindow);
+        const int inside = int(Activation::ClickInside);
+        const int frame = int(Activation::ClickOnFrame);
+        QTest::newRow("first showing") << first << true << "";
+        QTest::newRow("back to a window never active") << back << true << "";
+        QTest::newRow("back from another window, nothing focused") << back << false << "";
+        QTest::newRow("back from another window to the question") << back << false << "Question";
+        QTest::newRow("back from another window to the check box") << back << false << "Velmarch";
+        QTest::newRow("a click inside a window never active") << inside << true << "";
+        QTest::newRow("a click inside, nothing focused") << inside << false << "";
+        QTest::newRow("a click inside, the answer focused") << inside << false << "Answer";
+        QTest::newRow("a click on the frame of a window never active") << frame << true << "";
+        QTest::newRow("a click on the frame, nothing focused") << frame << false << "";
+        QTest::newRow("a click on the frame, the question focused") << frame << false << "Question";
+    }
+    void keepsTheFocusThroughActivation()
+    {
+        QFETCH(int, how);
+        QFETCH(bool, neverActive);
+        QFETCH(QString, focused);
+        const auto activation = Activation(how);
+        if ((activation == Activation::ClickInside || activation == Activation::ClickOnFrame)
+            && !OnXServer())
+            QSKIP("clicks need an X server that delivers them");
+        if (activation == Activation::ClickOnFrame && !WindowManagerRuns())
+            QSKIP("no window manager frames the window");
+
+        if (activation == Activation::FirstShowing) {
+            // A new window whose event loop runs at once, as the program's does: its first idle
+            // pass disables both buttons before the window manager has mapped and activated it.
+            window = std::make_unique<TOstrevan>();
+            window->show();
+            Idle();
+            if (!WindowManagerRuns())
+                window->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        } else {
+            QWidget* expected = window.get();
+            if (!focused.isEmpty()) {
+                expected = Control<QWidget>(focused.toLatin1().constData());
+                expected->setFocus();
+            }
+            QWidget other;
+            other.setWindowTitle(QStringLiteral("another window"));
+            QLineEdit elsewhere(&other);
+            other.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&other));
+            other.activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(&other));
+            QCOMPARE(QApplication::focusWidget(), &elsewhere);
+            if (neverActive) {
+                window = std::make_unique<TOstrevan>();
+                window->setAttribute(Qt::WA_ShowWithoutActivating);
+                window->show();
+                QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+                WaitUntilFramed();
+                Idle();
+                if (window->isActiveWindow())
+                    QSKIP("this platform activates every window it shows");
+                expected = window.get();
+            }
+            switch (activation) {
+            case Activation::BackFromAnotherWindow:
+                window->activateWindow();
+                break;
+            case Activation::ClickInside: {
+                // The strip of Panel2 between Erase and the check box, where nothing takes a click.
+                const int afterErase = layout::ClearBounds.left + layout::ClearBounds.width;
+                QVERIFY(ClickOnScreen(*Control<QWidget>("Panel2"),
+                    { (afterErase + layout::VelmarchBounds.left) / 2,
+                        layout::ClearBounds.top / 2 }));
+                break;
+            }
+            case Activation::ClickOnFrame: {
+                // The middle of the title bar.
+                const int titleBar = window->geometry().top() - window->frameGeometry().top();
+                QVERIFY(ClickOnScreen(*window, { window->width() / 2, -titleBar / 2 }));
+                break;
+            }
+            case Activation::FirstShowing:
+                break;
+            }
+            QVERIFY(QTest::qWaitForWindowActive(window.get()));
+            Idle();
+            QCOMPARE(QApplication::focusWidget(), expected);
+            if (expected != window.get())
+                return;
+        }
+        Idle();
+        QCOMPARE(QApplication::focusWidget(), window.get());
+        Press(Qt::Key_Space, QStringLiteral("space"));
+        Press(Qt::Key_Tab, QStringLiteral("Tab"));
+        QTRY_COMPARE(QApplication::focusWidget(), Velmarch());
+        QVERIFY(!Velmarch()->isChecked());
     }
 
     void drawsItsIcon()
@@ -455,12 +644,13 @@ private slots:
                                   << "Your story problem";
         QTest::newRow("Answer") << "Answer" << int(QAccessible::EditableText) << "Answer"
                                 << "The answer to your problem";
-        QTest::newRow("Consult") << "Consult" << int(QAccessible::Button) << "Consult"
+        QTest::newRow("Consult") << "Consult" << int(QAccessible::Button)
+                                 << Text(layout::ConsultName)
                                  << "Answers the story problem with three prompts";
-        QTest::newRow("Erase") << "Clear" << int(QAccessible::Button) << "Erase"
+        QTest::newRow("Erase") << "Clear" << int(QAccessible::Button) << Text(layout::ClearName)
                                << "Empties the story problem; Ctrl+Z brings it back";
         QTest::newRow("Velmarch")
-            << "Velmarch" << int(QAccessible::CheckBox) << "Velmarch references"
+            << "Velmarch" << int(QAccessible::CheckBox) << Text(layout::VelmarchName)
             << "Adds a pointer into Velmarch's Dictionary of Philosophy to the next answer";
     }
     void namesTheControlsForScreenReaders()
@@ -476,7 +666,6 @@ private slots:
         QCOMPARE(accessible->text(QAccessible::Name), name);
         QCOMPARE(accessible->text(QAccessible::Description), description);
     }
-
 };
 
 QTEST_MAIN(TOstrevanTest)

@@ -1,4 +1,5 @@
-// Asks an X11 window to close as a window manager's close box would. Used by the smoke test.
+// Asks an X11 window to close as a window manager's close box would, for scripts that must close a
+// real window from outside: the window's smoke test and the package test.
 // Usage: close-window WINDOW-ID
 
 #include "AskToClose.h"
