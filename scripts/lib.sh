@@ -70,3 +70,18 @@ stop_xvfb() {
     xvfb_pid=
     unset DISPLAY
 }
+
+# start_openbox: starts the openbox window manager on $DISPLAY, waits until it has taken charge
+# of the screen, and stops it when the script ends. Sets wm_pid.
+start_openbox() {
+    openbox --sm-disable >/dev/null 2>&1 &
+    wm_pid=$!
+    on_exit "kill $wm_pid 2>/dev/null; wait $wm_pid 2>/dev/null"
+    # Ready once it announces itself on the root window.
+    for _ in $(seq 100); do
+        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
+        sleep 0.1
+    done
+    echo "openbox did not start"
+    return 1
+}

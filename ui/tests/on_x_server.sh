@@ -9,15 +9,7 @@ shift
 
 start_xvfb || exit 1
 if [ "$mode" = openbox ]; then
-    openbox --sm-disable >/dev/null 2>&1 &
-    wm_pid=$!
-    on_exit "kill $wm_pid 2>/dev/null; wait $wm_pid 2>/dev/null"
-    # Ready once it announces itself on the root window.
-    for _ in $(seq 100); do
-        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
-        sleep 0.1
-    done
-    xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id' || { echo "openbox did not start"; exit 1; }
+    start_openbox || exit 1
 fi
 export QT_QPA_PLATFORM=xcb
 "$@"

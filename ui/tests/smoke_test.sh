@@ -99,13 +99,7 @@ run_window "bare X server" 1 0
 run_window "bare X server at scale 2" 2 0
 run_window "bare X server at scale 1.5" 1.5 0
 
-openbox --sm-disable >"$work/openbox.log" 2>&1 &
-wm_pid=$!
-on_exit "kill $wm_pid 2>/dev/null; wait $wm_pid 2>/dev/null"
-for _ in $(seq 100); do
-    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
-    sleep 0.1
-done
+check "openbox starts" start_openbox
 run_window "under openbox" 1 0 "$screenshot"
 # Openbox's frame is 2 x 25 device pixels, which no scale factor of 2 or 1.5 divides into whole
 # logical pixels, and Qt keeps a window's geometry in whole logical pixels.
