@@ -73,7 +73,9 @@ std::optional<std::wstring> CommandAnswer(std::u16string_view question, bool ref
     const std::wstring folder = ProgramFolder();
     const std::wstring input = folder + L"window-test-question-" + std::to_wstring(run) + L".txt";
     const std::wstring output = folder + L"window-test-answer-" + std::to_wstring(run) + L".txt";
-    std::ofstream(input.c_str(), std::ios::binary) << Utf8(question);
+    // One line break at the very end of standard input only ends the question, as a terminal's
+    // Enter does; so one more after it hands the command exactly this question, whatever its end.
+    std::ofstream(input.c_str(), std::ios::binary) << Utf8(question) << "\r\n";
     SECURITY_ATTRIBUTES inherit{ sizeof inherit, nullptr, TRUE };
     const HANDLE in = CreateFileW(
         input.c_str(), GENERIC_READ, FILE_SHARE_READ, &inherit, OPEN_EXISTING, 0, nullptr);
