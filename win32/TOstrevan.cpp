@@ -66,6 +66,7 @@ HWND CreateControl(HINSTANCE instance, HWND parent, DWORD extendedStyle, const w
 TOstrevan::TOstrevan(HINSTANCE instance, ostrevan::win32::Application& application)
     : Instance(instance)
     , App(application)
+    , Declarations(ostrevan::FillDeclarationTable())
 {
     INITCOMMONCONTROLSEX controls{ sizeof(INITCOMMONCONTROLSEX), ICC_STANDARD_CLASSES };
     InitCommonControlsEx(&controls);
@@ -210,7 +211,8 @@ void TOstrevan::FormCreate()
 {
     App.OnIdle = [this] { UpdateCommandButtons(); };
     ShowAnswer(layout::Welcome);
-    Declarations = ostrevan::FillDeclarationTable();
+    // The declaration table, the last step of creation, is filled in the constructor's initialiser
+    // list, so that the window never holds it half-filled.
 }
 
 // Runs each time the message loop has emptied the queue, so it must cost no more for a long

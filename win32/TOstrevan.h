@@ -79,5 +79,6 @@ private:
     bool ShownBefore = false;
     // The control that had the focus when the window was last deactivated.
     HWND FocusWhenDeactivated = nullptr;
-    ostrevan::DeclarationTable Declarations{};
+    // Filled as the window is created and never changed afterwards.
+    const ostrevan::DeclarationTable Declarations;
 };
