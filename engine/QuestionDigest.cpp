@@ -154,6 +154,22 @@ void QuestionDigester::Feed(std::string_view chunk)
     AddByteShares(bytes + taken, chunk.size() - taken, running_);
 }
 
+void QuestionDigester::Add(unsigned char byte, std::uint32_t times)
+{
+    const ByteShare& share = ByteShares[byte];
+    running_.WholeSum += share.whole * times;
+    running_.CommonSum += share.common * times;
+    running_.RareSum += share.rare * times;
+    running_.OtherSum += share.other * times;
+}
+
+void QuestionDigester::Remove(std::string_view chunk)
+{
+    // Adding a byte 2^32 - 1 times takes it away once, modulo 2^32.
+    for (const char c : chunk)
+        Add(static_cast<unsigned char>(c), ~std::uint32_t{ 0 });
+}
+
 QuestionDigest QuestionDigester::Digest() const
 {
     return { running_.WholeSum & SumMask, running_.CommonSum & SumMask, running_.RareSum & SumMask,

@@ -28,6 +28,10 @@ struct QuestionDigest {
 class QuestionDigester {
 public:
     void Feed(std::string_view chunk);
+    // As Feed would with `times` copies of the byte; `times` counts modulo 2^32, as the sums do.
+    void Add(unsigned char byte, std::uint32_t times);
+    // Takes back what Feed(chunk) added.
+    void Remove(std::string_view chunk);
     QuestionDigest Digest() const;
 
 private:

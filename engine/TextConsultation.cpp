@@ -4,75 +4,94 @@ namespace ostrevan {
 
 namespace {
 
-// A slice at a time, so that a whole chapter handed over at once never needs a second copy.
-constexpr std::size_t Slice = std::size_t{ 64 } * 1024;
-
 constexpr std::string_view CrLf = "\r\n";
 
 } // namespace
 
-TextConsultation::TextConsultation(FinalLineBreak finalLineBreak)
-    : finalLineBreak_(finalLineBreak)
+void TextConsultation::Counting::Ascii(std::string_view run)
 {
+    consultation.common_.Feed(run);
+    consultation.endsWithLineBreak_ = false;
 }
 
-template <typename Text>
-void TextConsultation::FeedSlices(Text text, void (QuestionEncoder::*encode)(Text, std::string&))
+void TextConsultation::Counting::LineBreak()
 {
-    for (std::size_t at = 0; at < text.size(); at += Slice) {
-        bytes_.clear();
-        (encoder_.*encode)(text.substr(at, Slice), bytes_);
-        DigestLatestPiece();
+    consultation.common_.Feed(CrLf);
+    consultation.endsWithLineBreak_ = true;
+}
+
+void TextConsultation::Counting::Character(char32_t c)
+{
+    const CharacterCodes codes = consultation.codePages_->Codes(c);
+    consultation.choice_.Observe(c, codes);
+    for (std::size_t i = 0; i < codes.size(); ++i) {
+        auto& counts = consultation.byteCounts_[i];
+        const std::uint16_t code = codes[i];
+        if (code == 0) {
+            ++counts['?'];
+        } else {
+            ++counts[code & 0xFFu];
+            if (code > 0xFF)
+                ++counts[code >> 8];
+        }
     }
+    consultation.endsWithLineBreak_ = false;
+}
+
+void TextConsultation::Counting::Malformed()
+{
+    consultation.common_.Feed("?");
+    consultation.endsWithLineBreak_ = false;
+}
+
+TextConsultation::TextConsultation(FinalLineBreak finalLineBreak, const CodePages& codePages)
+    : finalLineBreak_(finalLineBreak)
+    , codePages_(&codePages)
+{
 }
 
 void TextConsultation::FeedUtf8(std::string_view text)
 {
-    FeedSlices(text, &QuestionEncoder::FeedUtf8);
+    Counting counting{ *this };
+    decoder_.FeedUtf8(text, counting);
 }
 
 void TextConsultation::FeedUtf16(std::u16string_view text)
 {
-    FeedSlices(text, &QuestionEncoder::FeedUtf16);
+    Counting counting{ *this };
+    decoder_.FeedUtf16(text, counting);
 }
 
-void TextConsultation::DigestLatestPiece()
+std::vector<CodePage> TextConsultation::MissingCodePages() const
 {
-    // The encoder writes CR and LF only as the CR LF of a line break, and writes it as soon as the
-    // break begins (an LF that completes a CR LF adds nothing), so a question that ends with a
-    // line break ends with CR LF, and holding those two bytes back is enough.
-    if (bytes_.empty())
-        return;
-    if (heldLineBreak_) {
-        digester_.Feed(CrLf);
-        heldLineBreak_ = false;
-    }
-    std::string_view piece = bytes_;
-    if (finalLineBreak_ == FinalLineBreak::Drop && piece.ends_with(CrLf)) {
-        piece.remove_suffix(CrLf.size());
-        heldLineBreak_ = true;
-    }
-    digester_.Feed(piece);
+    return choice_.Missing(*codePages_);
 }
 
 QuestionDigest TextConsultation::Finish()
 {
-    bytes_.clear();
-    encoder_.Finish(bytes_);
-    DigestLatestPiece();
-    return digester_.Digest();
+    Counting counting{ *this };
+    decoder_.Finish(counting);
+    QuestionDigester digester = common_;
+    const auto& counts = byteCounts_[IndexOf(choice_.Chosen())];
+    for (std::size_t byte = 0; byte < counts.size(); ++byte)
+        digester.Add(static_cast<unsigned char>(byte), counts[byte]);
+    if (finalLineBreak_ == FinalLineBreak::Drop && endsWithLineBreak_)
+        digester.Remove(CrLf);
+    return digester.Digest();
 }
 
-std::string ConsultUtf8(const DeclarationTable& table, std::string_view text, bool reference)
+std::string ConsultUtf8(const DeclarationTable& table, std::string_view text, bool reference,
+    const CodePages& codePages)
 {
-    TextConsultation consultation;
+    TextConsultation consultation(FinalLineBreak::Keep, codePages);
     consultation.FeedUtf8(text);
     return ComposeAnswer(table, consultation.Finish(), reference);
 }
 
-std::string ConsultUtf16(const DeclarationTable& table, std::u16string_view text, bool reference)
+std::string ConsultUtf16(const DeclarationTable& table, std::u16string_view text, bool reference,
+    const CodePages& codePages)
 {
-    TextConsultation consultation;
+    TextConsultation consultation(FinalLineBreak::Keep, codePages);
     consultation.FeedUtf16(text);
     return ComposeAnswer(table, consultation.Finish(), reference);
 }

@@ -2,17 +2,25 @@
 
 // A consultation asked in Unicode text: the way every front end (the window, the command, the web
 // page) turns what the user typed into the answer, so that all of them answer the same text alike.
-// The text may arrive in pieces of UTF-8 or UTF-16; it becomes Windows-1252 question bytes with
-// CR LF line breaks and is digested as it comes, so a question of any size takes the same memory.
-// Reading the text and showing the answer are left to the callers.
+// The text may arrive in pieces of UTF-8 or UTF-16 and is digested as it comes, so a question of
+// any size takes the same memory, although its code page (CodePageChoice) is known only at its end:
+// the digest's sums do not depend on the order of the bytes, so ASCII, which every code page holds
+// alike, is digested once, and each character above ASCII is counted as the bytes it would be in
+// every code page. Reading the text and showing the answer are left to the callers.
 
 #include "Answer.h"
+#include "CodePage.h"
+#include "CodePageChoice.h"
 #include "DeclarationTable.h"
 #include "QuestionDigest.h"
-#include "QuestionEncoder.h"
+#include "TextDecoder.h"
 
+#include <array>
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace ostrevan {
 
@@ -28,30 +36,49 @@ enum class FinalLineBreak {
 
 class TextConsultation {
 public:
-    explicit TextConsultation(FinalLineBreak finalLineBreak = FinalLineBreak::Keep);
+    // The tables must outlive the consultation.
+    explicit TextConsultation(FinalLineBreak finalLineBreak = FinalLineBreak::Keep,
+        const CodePages& codePages = CodePages::BuiltIn());
 
     void FeedUtf8(std::string_view text);
     void FeedUtf16(std::u16string_view text);
+
+    // The double-byte tables the text so far needs and the consultation was not given. The page
+    // fetches them and asks again; a program with CodePages::BuiltIn() never lacks one.
+    std::vector<CodePage> MissingCodePages() const;
+
+    // Where the first ill-formed sequence began, in bytes or code units.
+    std::optional<std::uint64_t> FirstMalformed() const { return decoder_.FirstMalformed(); }
 
     // Ends the text and returns its digest; the consultation is then spent.
     QuestionDigest Finish();
 
 private:
-    template <typename Text>
-    void FeedSlices(Text text, void (QuestionEncoder::*encode)(Text, std::string&));
-
-    void DigestLatestPiece();
+    // What the decoder finds goes straight into the counts below.
+    struct Counting {
+        TextConsultation& consultation;
+        void Ascii(std::string_view run);
+        void LineBreak();
+        void Character(char32_t c);
+        void Malformed();
+    };
 
     FinalLineBreak finalLineBreak_;
-    QuestionEncoder encoder_;
-    QuestionDigester digester_;
-    std::string bytes_; // the question bytes of the latest piece
-    // The CR LF that ended the question bytes so far, digested only once more bytes follow it.
-    bool heldLineBreak_ = false;
+    const CodePages* codePages_;
+    TextDecoder decoder_;
+    CodePageChoice choice_;
+    // ASCII, line breaks and the '?' of ill-formed sequences: the same bytes in every code page.
+    QuestionDigester common_;
+    // How often each byte above ASCII, and '?', stands for a character, in each code page; the
+    // counts wrap modulo 2^32, as the sums do.
+    std::array<std::array<std::uint32_t, 256>, AllCodePages.size()> byteCounts_{};
+    bool endsWithLineBreak_ = false;
 };
 
 // The answer to a whole text at once, its final line break kept.
-std::string ConsultUtf8(const DeclarationTable& table, std::string_view text, bool reference);
-std::string ConsultUtf16(const DeclarationTable& table, std::u16string_view text, bool reference);
+std::string ConsultUtf8(const DeclarationTable& table, std::string_view text, bool reference,
+    const CodePages& codePages = CodePages::BuiltIn());
+std::string ConsultUtf16(const DeclarationTable& table, std::u16string_view text, bool reference,
+    const CodePages& codePages = CodePages::BuiltIn());
 
 } // namespace ostrevan

@@ -1,8 +1,9 @@
 // Any bytes, read as UTF-8 or as UTF-16, must become question bytes without a crash, and the
-// right ones: each character its Windows-1252 byte or '?', one '?' for each maximal ill-formed
-// subsequence, and every line break of any kind exactly one CR LF. The decoders here are written
-// the plain way, over the whole text at once, to check the engine's, which take text in pieces;
-// the streaming consultation must digest the same question, less its final line break if asked.
+// right ones: each character its bytes in the code page chosen for the text or '?', one '?' for
+// each maximal ill-formed subsequence, and every line break of any kind exactly one CR LF. The
+// decoders here are written the plain way, over the whole text at once, to check the engine's,
+// which take text in pieces; the streaming consultation, which never holds the text and learns its
+// code page only at the end, must digest the same question, less its final line break if asked.
 
 #include "FuzzCheck.h"
 #include "QuestionDigest.h"
@@ -99,9 +100,11 @@ std::u16string EncodeUtf16(std::u32string_view characters)
     return text;
 }
 
-// The question bytes of whole, decoded text: CR LF, CR, LF, U+2028 and U+2029 each one CR LF.
-std::string Question(std::u32string_view characters)
+// The question bytes of whole, decoded text in `codePage`: CR LF, CR, LF, U+2028 and U+2029 each
+// one CR LF.
+std::string Question(std::u32string_view characters, CodePage codePage)
 {
+    const CodePageTable& table = *CodePages::BuiltIn().Find(codePage);
     std::string question;
     for (std::size_t at = 0; at < characters.size(); ++at) {
         const char32_t c = characters[at];
@@ -109,8 +112,14 @@ std::string Question(std::u32string_view characters)
             ++at;
         if (c == U'\r' || c == U'\n' || c == U'\u2028' || c == U'\u2029')
             question += "\r\n";
+        else if (c < 0x80)
+            question += static_cast<char>(c);
+        else if (const std::uint16_t code = table.Code(c); code == 0)
+            question += '?';
+        else if (code < 0x100)
+            question += static_cast<char>(code);
         else
-            question += CodePageByte(c);
+            question += { static_cast<char>(code >> 8), static_cast<char>(code & 0xFF) };
     }
     return question;
 }
@@ -142,13 +151,19 @@ template <typename Text, typename Feed>
 void CheckConsultation(Text text, std::size_t cut, std::string_view question, Feed feed)
 {
     for (const FinalLineBreak finalLineBreak : { FinalLineBreak::Keep, FinalLineBreak::Drop }) {
+        const QuestionDigest expected = DigestQuestion(
+            finalLineBreak == FinalLineBreak::Drop ? WithoutFinalLineBreak(question) : question);
         TextConsultation consultation(finalLineBreak);
         (consultation.*feed)(text.substr(0, cut));
         (consultation.*feed)(text.substr(cut));
-        FUZZ_CHECK(consultation.Finish()
-            == DigestQuestion(finalLineBreak == FinalLineBreak::Drop
-                    ? WithoutFinalLineBreak(question)
-                    : question));
+        FUZZ_CHECK(consultation.MissingCodePages().empty());
+        FUZZ_CHECK(consultation.Finish() == expected);
+
+        // A code unit at a time, which splits every sequence and every CR LF.
+        TextConsultation byUnit(finalLineBreak);
+        for (std::size_t at = 0; at < text.size(); ++at)
+            (byUnit.*feed)(text.substr(at, 1));
+        FUZZ_CHECK(byUnit.Finish() == expected);
     }
 }
 
@@ -157,27 +172,16 @@ void CheckUtf8(std::string_view text, std::size_t cut)
     const std::string question = QuestionFromUtf8(text);
     FUZZ_CHECK(OnlyCrLfBreaks(question));
     const std::u32string characters = DecodeUtf8(text);
-    FUZZ_CHECK(question == Question(characters));
-
-    std::string pieces;
-    QuestionEncoder encoder;
-    encoder.FeedUtf8(text.substr(0, cut), pieces);
-    encoder.FeedUtf8(text.substr(cut), pieces);
-    encoder.Finish(pieces);
-    FUZZ_CHECK(pieces == question);
-
-    std::string bytes;
-    QuestionEncoder byByte;
-    for (std::size_t at = 0; at < text.size(); ++at)
-        byByte.FeedUtf8(text.substr(at, 1), bytes);
-    byByte.Finish(bytes);
-    FUZZ_CHECK(bytes == question);
+    const CodePage codePage = CodePageOfUtf8(text);
+    FUZZ_CHECK(question == Question(characters, codePage));
 
     CheckConsultation(text, cut, question, &TextConsultation::FeedUtf8);
 
     // The command reads UTF-8 and the window holds UTF-16: the same text must be the same
-    // question in either.
+    // question in either. (An ill-formed sequence is U+FFFD in `characters`, which no code page
+    // holds: a '?' either way, and the choice never turns on it.)
     const std::u16string utf16 = EncodeUtf16(characters);
+    FUZZ_CHECK(CodePageOfUtf16(utf16) == codePage);
     FUZZ_CHECK(QuestionFromUtf16(utf16) == question);
 }
 
@@ -185,14 +189,7 @@ void CheckUtf16(std::u16string_view text, std::size_t cut)
 {
     const std::string question = QuestionFromUtf16(text);
     FUZZ_CHECK(OnlyCrLfBreaks(question));
-    FUZZ_CHECK(question == Question(DecodeUtf16(text)));
-
-    std::string pieces;
-    QuestionEncoder encoder;
-    encoder.FeedUtf16(text.substr(0, cut), pieces);
-    encoder.FeedUtf16(text.substr(cut), pieces);
-    encoder.Finish(pieces);
-    FUZZ_CHECK(pieces == question);
+    FUZZ_CHECK(question == Question(DecodeUtf16(text), CodePageOfUtf16(text)));
 
     CheckConsultation(text, cut, question, &TextConsultation::FeedUtf16);
 }

@@ -1,5 +1,7 @@
 #include "QuestionEncoder.h"
 
+#include "ExampleConsultations.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -58,7 +60,7 @@ constexpr Utf8Case Utf8Cases[] = {
         "a\xA0"
         "b"sv },
     { "\xF0\x9F\x98\x80!"sv, "?!"sv },
-    { "\xE4\xB8\xAD"sv, "?"sv },
+    { "\xE2\x86\x92"sv, "?"sv },
     { "a\0b"sv, "a\0b"sv },
     // Line breaks of every kind become CR LF.
     { "a\nb"sv, "a\r\nb"sv },
@@ -97,22 +99,6 @@ TEST(QuestionFromUtf8, TurnsTextIntoQuestionBytes)
     }
 }
 
-// Pieces may split a UTF-8 sequence or a CR LF anywhere: the result must not depend on where.
-TEST(QuestionEncoder, GivesTheSameBytesWhereverTheTextIsSplit)
-{
-    const std::string_view text
-        = "x\r\n\xC3\xA9\r\r\n\xF0\x9F\x98\x80\xE2\x82\xAC\xE2\x82\r\nz\n"sv;
-    const std::string whole = QuestionFromUtf8(text);
-    for (std::size_t cut = 0; cut <= text.size(); ++cut) {
-        QuestionEncoder encoder;
-        std::string question;
-        encoder.FeedUtf8(text.substr(0, cut), question);
-        encoder.FeedUtf8(text.substr(cut), question);
-        encoder.Finish(question);
-        EXPECT_EQ(question, whole) << "cut at " << cut;
-    }
-}
-
 TEST(QuestionFromUtf16, CountsASurrogatePairAsOneCharacter)
 {
     struct Utf16Case {
@@ -136,6 +122,19 @@ TEST(QuestionFromUtf16, CountsASurrogatePairAsOneCharacter)
     };
     for (const auto& c : Cases)
         EXPECT_EQ(QuestionFromUtf16(c.text), c.question);
+}
+
+// Questions in every code page, each in the code page its script calls for, with the bytes an
+// independent source (Python's codecs) gives.
+TEST(QuestionFromUtf8, WritesEachScriptInItsOwnCodePage)
+{
+    for (const examples::TextCase& c : examples::TextCases) {
+        SCOPED_TRACE(testing::PrintToString(std::string(c.utf8)));
+        EXPECT_EQ(CodePageOfUtf8(c.utf8), c.codePage);
+        EXPECT_EQ(CodePageOfUtf16(c.utf16), c.codePage);
+        EXPECT_EQ(QuestionFromUtf8(c.utf8), c.bytes);
+        EXPECT_EQ(QuestionFromUtf16(c.utf16), c.bytes);
+    }
 }
 
 } // namespace

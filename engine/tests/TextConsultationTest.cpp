@@ -1,6 +1,7 @@
 #include "TextConsultation.h"
 
 #include "ExampleConsultations.h"
+#include "QuestionEncoder.h"
 
 #include <gtest/gtest.h>
 
@@ -98,6 +99,28 @@ TEST(TextConsultation, KeepsOrDropsOneFinalLineBreak)
     const DeclarationTable table = FillDeclarationTable();
     EXPECT_EQ(ConsultUtf16(table, u"Hello world\r\n", true),
         ComposeAnswer(table, "Hello world\r\n"sv, true));
+}
+
+// Pieces may split a UTF-8 sequence or a CR LF anywhere, and the code page is known only at the
+// end: the digest must not depend on where the text was cut.
+TEST(TextConsultation, DigestsTheSameWhereverTheTextIsSplit)
+{
+    constexpr std::string_view Texts[] = {
+        "x\r\n\xC3\xA9\r\r\n\xF0\x9F\x98\x80\xE2\x82\xAC\xE2\x82\r\nz\n"sv,
+        // Polish, then Cyrillic, which decides: the l with stroke becomes '?'.
+        "Za\xC5\xBC\xC3\xB3\xC5\x82\xC4\x87\r\n\xD0\x9C\xD0\xBE\xD0\xB9"sv,
+        // Two bytes a character in 950, with ASCII between.
+        "\xE6\x88\x91 is \xE6\x9B\xB8\n"sv,
+    };
+    for (const std::string_view text : Texts) {
+        const QuestionDigest whole = DigestQuestion(QuestionFromUtf8(text));
+        for (std::size_t cut = 0; cut <= text.size(); ++cut) {
+            TextConsultation consultation;
+            consultation.FeedUtf8(text.substr(0, cut));
+            consultation.FeedUtf8(text.substr(cut));
+            EXPECT_EQ(consultation.Finish(), whole) << "cut at " << cut;
+        }
+    }
 }
 
 // A text longer than the slices it is encoded in, with a character split across their border.

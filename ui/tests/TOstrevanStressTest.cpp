@@ -114,7 +114,7 @@ private slots:
         const QStringList pieces = { QStringLiteral("plot"), QStringLiteral(" "),
             QStringLiteral("\u00A0"), QStringLiteral("\n"), QStringLiteral("caf\u00E9"),
             QStringLiteral("\u20AC"), QStringLiteral("\U0001F600"), QStringLiteral("\u2028"),
-            QStringLiteral("Z"), QStringLiteral("\t"), QStringLiteral("\u0100"),
+            QStringLiteral("Z"), QStringLiteral("\t"), QStringLiteral("\u2192"),
             QStringLiteral("\r\n"), QStringLiteral("q") };
         QString typed;
         QSet<QString> answers;

@@ -1,3 +1,4 @@
+#include "ExampleConsultations.h"
 #include "Keyboard.h"
 #include "WindowFixture.h"
 #include "WindowLayout.h"
@@ -343,9 +344,23 @@ private slots:
                                             << QByteArray("a\xA0"
                                                           "b")
                                             << true;
-        QTest::newRow("outside the code page")
-            << QStringLiteral("\u0100x") << QByteArray("?x") << true;
+        QTest::newRow("outside every code page")
+            << QStringLiteral("\u2192x") << QByteArray("?x") << true;
+        QTest::newRow("Latin outside 1252, in 1257")
+            << QStringLiteral("\u0100x") << QByteArray("\xC2x") << true;
         QTest::newRow("emoji") << QStringLiteral("\U0001F600!") << QByteArray("?!") << true;
+        // Every script the engine's examples hold, each in its own code page; an empty question
+        // cannot be asked here.
+        for (const auto& c : ostrevan::examples::TextCases) {
+            if (c.utf16.empty())
+                continue;
+            const QByteArray name = QByteArray("code page ")
+                + QByteArray::number(static_cast<int>(c.codePage)) + ": "
+                + QByteArray(c.utf8.data(), static_cast<qsizetype>(c.utf8.size()));
+            QTest::newRow(name.constData())
+                << QString::fromStdU16String(std::u16string(c.utf16))
+                << QByteArray(c.bytes.data(), static_cast<qsizetype>(c.bytes.size())) << true;
+        }
     }
     void consultsInWindows1252()
     {

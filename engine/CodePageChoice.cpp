@@ -1,0 +1,117 @@
+#include "CodePageChoice.h"
+
+#include <algorithm>
+
+namespace ostrevan {
+
+namespace {
+
+constexpr std::array<CodePage, 4> LatinCandidates
+    = { CodePage::CentralEuropean, CodePage::Turkish, CodePage::Baltic, CodePage::Vietnamese };
+
+// The code pages the scripts decide, in the order they are looked for.
+struct ScriptCodePage {
+    Script script;
+    CodePage codePage;
+};
+constexpr ScriptCodePage SingleByteScripts[] = {
+    { Script::Thai, CodePage::Thai },
+    { Script::Hebrew, CodePage::Hebrew },
+    { Script::Arabic, CodePage::Arabic },
+    { Script::Greek, CodePage::Greek },
+    { Script::Cyrillic, CodePage::Cyrillic },
+};
+
+std::uint16_t CodeIn(const CharacterCodes& codes, CodePage codePage)
+{
+    return codes[IndexOf(codePage)];
+}
+
+// GB2312 is the part of 936 whose lead and trail bytes both lie in 0xA1..0xFE.
+bool InGb2312(std::uint16_t code)
+{
+    const unsigned lead = code >> 8;
+    const unsigned trail = code & 0xFFu;
+    return lead >= 0xA1 && lead <= 0xFE && trail >= 0xA1 && trail <= 0xFE;
+}
+
+} // namespace
+
+Script ScriptOf(char32_t character)
+{
+    const auto ranges = ScriptRanges();
+    const auto after = std::upper_bound(ranges.begin(), ranges.end(), character,
+        [](char32_t c, const ScriptRange& range) { return c < range.first; });
+    if (after == ranges.begin())
+        return Script::Other;
+    const ScriptRange& range = *(after - 1);
+    return character <= range.last ? range.script : Script::Other;
+}
+
+void CodePageChoice::Observe(char32_t character, const CharacterCodes& codes)
+{
+    const bool westernEuropean = CodeIn(codes, CodePage::WesternEuropean) != 0;
+    allWesternEuropean_ = allWesternEuropean_ && westernEuropean;
+    const Script script = ScriptOf(character);
+    scripts_ |= 1u << static_cast<unsigned>(script);
+    if (script == Script::Latin && !westernEuropean)
+        latinOutsideWesternEuropean_ = true;
+    if (script == Script::Han) {
+        hanAllInGb2312_ = hanAllInGb2312_ && InGb2312(CodeIn(codes, CodePage::SimplifiedChinese));
+        hanAllInTraditionalChinese_
+            = hanAllInTraditionalChinese_ && CodeIn(codes, CodePage::TraditionalChinese) != 0;
+    }
+    ++aboveAscii_;
+    for (std::size_t i = 0; i < LatinCandidates.size(); ++i) {
+        if (CodeIn(codes, LatinCandidates[i]) != 0)
+            ++latinHeld_[i];
+    }
+}
+
+std::vector<CodePage> CodePageChoice::Missing(const CodePages& codePages) const
+{
+    std::vector<CodePage> needed;
+    if (allWesternEuropean_)
+        return needed;
+    if (Holds(Script::Hangul))
+        needed = { CodePage::Korean };
+    else if (Holds(Script::Kana))
+        needed = { CodePage::Japanese };
+    else if (Holds(Script::Han))
+        needed = { CodePage::SimplifiedChinese, CodePage::TraditionalChinese };
+    std::erase_if(needed, [&](CodePage codePage) { return codePages.Has(codePage); });
+    return needed;
+}
+
+CodePage CodePageChoice::Chosen() const
+{
+    if (allWesternEuropean_)
+        return CodePage::WesternEuropean;
+    if (Holds(Script::Hangul))
+        return CodePage::Korean;
+    if (Holds(Script::Kana))
+        return CodePage::Japanese;
+    if (Holds(Script::Han)) {
+        if (!hanAllInGb2312_ && hanAllInTraditionalChinese_)
+            return CodePage::TraditionalChinese;
+        return CodePage::SimplifiedChinese;
+    }
+    for (const ScriptCodePage& decider : SingleByteScripts) {
+        if (Holds(decider.script))
+            return decider.codePage;
+    }
+    if (latinOutsideWesternEuropean_) {
+        // The first that holds them all, else the first that holds the most.
+        std::size_t best = 0;
+        for (std::size_t i = 0; i < LatinCandidates.size(); ++i) {
+            if (latinHeld_[i] == aboveAscii_)
+                return LatinCandidates[i];
+            if (latinHeld_[i] > latinHeld_[best])
+                best = i;
+        }
+        return LatinCandidates[best];
+    }
+    return CodePage::WesternEuropean;
+}
+
+} // namespace ostrevan

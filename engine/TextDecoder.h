@@ -1,0 +1,222 @@
+#pragma once
+
+// Reads Unicode text (UTF-8 as a terminal types it, UTF-16 as a window holds it) that may arrive
+// in pieces, and tells a sink what it holds: runs of plain ASCII, line breaks, the characters above
+// ASCII, and ill-formed sequences. CR LF, a lone LF, a lone CR and the Unicode line and paragraph
+// separators are each one line break, even when a CR ends one piece and an LF starts the next.
+// What becomes of each is the sink's business: a sink has
+//     void Ascii(std::string_view run);  // bytes below 0x80 other than CR and LF
+//     void LineBreak();
+//     void Character(char32_t c);        // above ASCII, not a line or paragraph separator
+//     void Malformed();
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <optional>
+#include <string_view>
+
+namespace ostrevan {
+
+class TextDecoder {
+public:
+    // Malformed UTF-8 is one Malformed() for each maximal ill-formed subsequence, so "\xE2\x82"
+    // before "A" gives one, and the stray byte in "\x80A" gives one too.
+    template <typename Sink> void FeedUtf8(std::string_view text, Sink& sink);
+
+    // A surrogate pair is one character; an unpaired surrogate is ill-formed.
+    template <typename Sink> void FeedUtf16(std::u16string_view text, Sink& sink);
+
+    // Ends the text: a sequence still incomplete is ill-formed.
+    template <typename Sink> void Finish(Sink& sink);
+
+    // Where the first ill-formed sequence began, in bytes or code units from the start of the text.
+    std::optional<std::uint64_t> FirstMalformed() const { return firstMalformed_; }
+
+private:
+    template <typename Sink> void Put(char32_t character, Sink& sink);
+    template <typename Sink> void PutMalformed(std::uint64_t at, Sink& sink);
+
+    bool afterCarriageReturn_ = false;
+    std::uint64_t offset_ = 0; // of the next byte or code unit
+    std::optional<std::uint64_t> firstMalformed_;
+    // A UTF-8 sequence in progress: where it began, its character so far, how many continuation
+    // bytes are still due, and the range the next one must fall in (narrower after E0, ED, F0, F4).
+    std::uint64_t sequenceStart_ = 0;
+    char32_t partial_ = 0;
+    int pendingBytes_ = 0;
+    unsigned char nextLow_ = 0x80;
+    unsigned char nextHigh_ = 0xBF;
+    // A UTF-16 high surrogate waiting for its partner.
+    char16_t highSurrogate_ = 0;
+};
+
+namespace text_decoding {
+
+inline constexpr char32_t LineSeparator = U'\u2028';
+inline constexpr char32_t ParagraphSeparator = U'\u2029';
+
+// How many of the bytes at `text` are plain ASCII: below 0x80 and neither CR nor LF. Eight at a
+// time, since such runs are most of any text.
+inline std::size_t PlainAsciiRun(const char* text, std::size_t size)
+{
+    constexpr std::uint64_t Ones = 0x0101'0101'0101'0101;
+    constexpr std::uint64_t Highs = 0x8080'8080'8080'8080;
+    const auto hasZeroByte = [](std::uint64_t v) { return ((v - Ones) & ~v & Highs) != 0; };
+    std::size_t at = 0;
+    for (; at + 8 <= size; at += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, text + at, 8);
+        if ((word & Highs) != 0 || hasZeroByte(word ^ (Ones * '\r'))
+            || hasZeroByte(word ^ (Ones * '\n')))
+            break;
+    }
+    for (; at < size; ++at) {
+        const auto byte = static_cast<unsigned char>(text[at]);
+        if (byte >= 0x80 || byte == '\r' || byte == '\n')
+            break;
+    }
+    return at;
+}
+
+} // namespace text_decoding
+
+template <typename Sink> void TextDecoder::Put(char32_t character, Sink& sink)
+{
+    const bool carriageReturn = character == U'\r';
+    if (character == U'\n' && afterCarriageReturn_) {
+        // The second half of a CR LF already told.
+    } else if (carriageReturn || character == U'\n' || character == text_decoding::LineSeparator
+        || character == text_decoding::ParagraphSeparator) {
+        sink.LineBreak();
+    } else if (character < 0x80) {
+        const char byte = static_cast<char>(character);
+        sink.Ascii(std::string_view(&byte, 1));
+    } else {
+        sink.Character(character);
+    }
+    afterCarriageReturn_ = carriageReturn;
+}
+
+template <typename Sink> void TextDecoder::PutMalformed(std::uint64_t at, Sink& sink)
+{
+    if (!firstMalformed_)
+        firstMalformed_ = at;
+    afterCarriageReturn_ = false;
+    sink.Malformed();
+}
+
+template <typename Sink> void TextDecoder::FeedUtf8(std::string_view text, Sink& sink)
+{
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(text[i]);
+        const std::uint64_t at = offset_ + i;
+        if (pendingBytes_ > 0) {
+            if (byte >= nextLow_ && byte <= nextHigh_) {
+                partial_ = (partial_ << 6) | (byte & 0x3Fu);
+                nextLow_ = 0x80;
+                nextHigh_ = 0xBF;
+                if (--pendingBytes_ == 0)
+                    Put(partial_, sink);
+                continue;
+            }
+            // The sequence broke off; this byte starts afresh.
+            pendingBytes_ = 0;
+            PutMalformed(sequenceStart_, sink);
+        }
+        nextLow_ = 0x80;
+        nextHigh_ = 0xBF;
+        sequenceStart_ = at;
+        if (byte < 0x80) {
+            const std::size_t run = text_decoding::PlainAsciiRun(text.data() + i, text.size() - i);
+            if (run == 0) {
+                Put(byte, sink);
+                continue;
+            }
+            sink.Ascii(text.substr(i, run));
+            afterCarriageReturn_ = false;
+            i += run - 1;
+        } else if (byte >= 0xC2 && byte <= 0xDF) {
+            partial_ = byte & 0x1Fu;
+            pendingBytes_ = 1;
+        } else if (byte >= 0xE0 && byte <= 0xEF) {
+            partial_ = byte & 0x0Fu;
+            pendingBytes_ = 2;
+            if (byte == 0xE0)
+                nextLow_ = 0xA0; // no overlong forms
+            else if (byte == 0xED)
+                nextHigh_ = 0x9F; // no surrogates
+        } else if (byte >= 0xF0 && byte <= 0xF4) {
+            partial_ = byte & 0x07u;
+            pendingBytes_ = 3;
+            if (byte == 0xF0)
+                nextLow_ = 0x90;
+            else if (byte == 0xF4)
+                nextHigh_ = 0x8F; // nothing above U+10FFFF
+        } else {
+            // A stray continuation byte, or one that never starts a sequence (C0, C1, F5 to FF).
+            PutMalformed(at, sink);
+        }
+    }
+    offset_ += text.size();
+}
+
+template <typename Sink> void TextDecoder::FeedUtf16(std::u16string_view text, Sink& sink)
+{
+    const auto isHigh = [](char32_t c) { return c >= 0xD800 && c <= 0xDBFF; };
+    const auto isLow = [](char32_t c) { return c >= 0xDC00 && c <= 0xDFFF; };
+    // Plain ASCII is narrowed into bytes a run at a time.
+    std::array<char, 256> run;
+    std::size_t inRun = 0;
+    const auto flush = [&] {
+        if (inRun > 0)
+            sink.Ascii(std::string_view(run.data(), inRun));
+        inRun = 0;
+    };
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char16_t unit = text[i];
+        if (highSurrogate_ == 0 && unit < 0x80 && unit != u'\r' && unit != u'\n') {
+            run[inRun++] = static_cast<char>(unit);
+            afterCarriageReturn_ = false;
+            if (inRun == run.size())
+                flush();
+            continue;
+        }
+        flush();
+        const std::uint64_t at = offset_ + i;
+        if (highSurrogate_ != 0) {
+            const char16_t high = highSurrogate_;
+            highSurrogate_ = 0;
+            if (isLow(unit)) {
+                const char32_t highBits = char32_t{ high } - 0xD800u;
+                const char32_t lowBits = char32_t{ unit } - 0xDC00u;
+                Put(0x10000u + (highBits << 10u) + lowBits, sink);
+                continue;
+            }
+            PutMalformed(at - 1, sink);
+        }
+        if (isHigh(unit))
+            highSurrogate_ = unit;
+        else if (isLow(unit))
+            PutMalformed(at, sink);
+        else
+            Put(unit, sink);
+    }
+    flush();
+    offset_ += text.size();
+}
+
+template <typename Sink> void TextDecoder::Finish(Sink& sink)
+{
+    if (pendingBytes_ > 0) {
+        pendingBytes_ = 0;
+        PutMalformed(sequenceStart_, sink);
+    }
+    if (highSurrogate_ != 0) {
+        highSurrogate_ = 0;
+        PutMalformed(offset_ - 1, sink);
+    }
+}
+
+} // namespace ostrevan
