@@ -40,8 +40,13 @@ Consults the Declarations of Ostrevan about a story problem and prints three
 prompts. The same question always gets the same answer.
 
 The question is the QUESTION words joined by single spaces or, without them,
-all of standard input, read as UTF-8 and answered in Windows-1252, as the
-Ostrevan window does. Each line break counts as CR LF, except one at the very
+all of standard input, read as UTF-8 and answered in the Windows code page of
+its own script, as the Ostrevan window does: Windows-1252 if it holds every
+character, else the first script found of Hangul (949), kana (932), Han (936,
+or 950 for traditional characters outside GB2312), Thai (874), Hebrew (1255),
+Arabic (1256), Greek (1253), Cyrillic (1251), and Latin letters outside 1252
+(1250, 1254, 1257 or 1258, whichever holds them). Characters the code page
+lacks count as '?'. Each line break counts as CR LF, except one at the very
 end of standard input (LF, CR LF or a lone CR), such as the Enter that ends a
 typed line or the newline that ends a text file: it only ends the question.
 So "echo Hello world | ostrevan-consult" answers as "ostrevan-consult Hello
@@ -170,6 +175,17 @@ bool DigestConsoleInput(HANDLE console, QuestionDigest& digest)
 }
 #endif
 
+// Ill-formed UTF-8 still gets an answer, but the user hears that it was read as '?'.
+void WarnOfMalformedText(const TextConsultation& text)
+{
+    if (const auto at = text.FirstMalformed()) {
+        std::fprintf(stderr,
+            "ostrevan-consult: warning: the question is not valid UTF-8 (from byte %llu); each "
+            "ill-formed sequence counts as '?'; use --raw for exact bytes\n",
+            static_cast<unsigned long long>(*at));
+    }
+}
+
 // Digests standard input a block at a time, so a question of any size takes the same memory. As
 // text, its final line break only ends the question, the way a terminal or a text file ends it.
 bool DigestStandardInput(bool raw, QuestionDigest& digest)
@@ -195,6 +211,8 @@ bool DigestStandardInput(bool raw, QuestionDigest& digest)
     }
     if (std::ferror(stdin))
         return false;
+    if (!raw)
+        WarnOfMalformedText(text);
     digest = raw ? bytes.Digest() : text.Finish();
     return true;
 }
@@ -262,6 +280,7 @@ int main(int argc, char** argv)
         if (options.hasWords) {
             TextConsultation text;
             text.FeedUtf8(options.words);
+            WarnOfMalformedText(text);
             digest = text.Finish();
         } else {
             if (StandardInputIsTerminal()) {

@@ -1,9 +1,12 @@
 // What the web page asks of the engine and of the window's shared rules, as plain C functions the
 // page's script can call in the WebAssembly module. The text comes in through a fixed buffer, a
 // piece at a time, so a question of any length takes the same memory; the answer goes out as the
-// engine's own bytes. Reading the page's fields, and showing the answer, are the script's work.
+// engine's own bytes. The module holds the single-byte code pages; a double-byte one is handed in
+// by the script once a question has needed it. Reading the page's fields, fetching tables and
+// showing the answer are the script's work.
 
 #include "Answer.h"
+#include "CodePage.h"
 #include "DeclarationTable.h"
 #include "Keyboard.h"
 #include "QuestionDigest.h"
@@ -15,6 +18,7 @@
 #include <cstdint>
 #include <emscripten/emscripten.h>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -26,7 +30,11 @@ constexpr std::size_t PieceCapacity = std::size_t{ 64 } * 1024;
 std::array<char16_t, PieceCapacity> textPiece;
 std::array<char, PieceCapacity> bytePiece;
 
-TextConsultation textConsultation;
+CodePages codePages;
+TextConsultation textConsultation(FinalLineBreak::Keep, codePages);
+// A double-byte table as the script fetched it: pairs of little-endian 16-bit numbers, the
+// character and its code.
+std::vector<unsigned char> tableBytes;
 QuestionDigester byteDigester;
 std::string answer;
 
@@ -67,7 +75,36 @@ EMSCRIPTEN_KEEPALIVE char* ostrevan_byte_piece()
 // A consultation of a text: begin, feed its UTF-16 a piece at a time, then finish.
 EMSCRIPTEN_KEEPALIVE void ostrevan_begin_text()
 {
-    textConsultation = TextConsultation();
+    textConsultation = TextConsultation(FinalLineBreak::Keep, codePages);
+}
+
+// How many double-byte tables the text fed so far needs and lacks; the code pages are in
+// ostrevan_numbers. The script fetches them and consults again.
+EMSCRIPTEN_KEEPALIVE int ostrevan_missing_code_pages()
+{
+    const std::vector<CodePage> missing = textConsultation.MissingCodePages();
+    for (std::size_t i = 0; i < missing.size() && i < numbers.size(); ++i)
+        numbers[i] = static_cast<int>(missing[i]);
+    return static_cast<int>(missing.size());
+}
+
+// Room for a table of `size` bytes, which ostrevan_add_code_page then takes in.
+EMSCRIPTEN_KEEPALIVE unsigned char* ostrevan_code_page_buffer(std::size_t size)
+{
+    tableBytes.assign(size, 0);
+    return tableBytes.data();
+}
+
+EMSCRIPTEN_KEEPALIVE void ostrevan_add_code_page(int codePage)
+{
+    std::vector<CodePageMapping> mappings(tableBytes.size() / 4);
+    for (std::size_t i = 0; i < mappings.size(); ++i) {
+        const unsigned char* at = tableBytes.data() + 4 * i;
+        mappings[i] = { static_cast<char16_t>(at[0] | at[1] << 8),
+            static_cast<std::uint16_t>(at[2] | at[3] << 8) };
+    }
+    codePages.Add(static_cast<CodePage>(codePage), mappings);
+    tableBytes = {};
 }
 
 EMSCRIPTEN_KEEPALIVE void ostrevan_feed_text(std::size_t units)

@@ -1,8 +1,10 @@
 # Writes the service worker from its template once the page's other files are built: the list of
 # files it keeps, and a cache name made from their contents, so that any change to the page makes
-# a new service worker and with it a new cache.
+# a new service worker and with it a new cache. The files in ON_DEMAND (the double-byte code-page
+# tables) count towards that name but are kept only once the page has fetched them.
 #
-#   cmake -D TEMPLATE=... -D OUTPUT=... -D DIRECTORY=... -D FILES="a;b;c" -P ServiceWorker.cmake
+#   cmake -D TEMPLATE=... -D OUTPUT=... -D DIRECTORY=... -D FILES="a;b;c" -D ON_DEMAND="d;e"
+#         -P ServiceWorker.cmake
 
 set(contents "")
 set(list "'./'")
@@ -10,6 +12,10 @@ foreach(file IN LISTS FILES)
     file(SHA256 "${DIRECTORY}/${file}" hash)
     string(APPEND contents "${file} ${hash}\n")
     string(APPEND list ", './${file}'")
+endforeach()
+foreach(file IN LISTS ON_DEMAND)
+    file(SHA256 "${DIRECTORY}/${file}" hash)
+    string(APPEND contents "${file} ${hash}\n")
 endforeach()
 string(SHA256 CONTENT_HASH "${contents}")
 string(SUBSTRING "${CONTENT_HASH}" 0 16 CONTENT_HASH)

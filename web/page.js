@@ -22,8 +22,17 @@ function updateCommandButtons() {
   if (document.activeElement?.disabled) document.activeElement.blur();
 }
 
-function consultClick() {
-  const shown = oracle.answer(question.value, velmarch.checked).replaceAll('\r\n', '\n');
+// A question in Chinese, Japanese or Korean may wait here for its code-page table; the answer
+// stays as it was until the new one is known.
+async function consultClick() {
+  let shown;
+  try {
+    shown = (await oracle.answer(question.value, velmarch.checked)).replaceAll('\r\n', '\n');
+  } catch {
+    announcer.textContent =
+      'This question needs a table the page could not load. Check the connection and consult again.';
+    return;
+  }
   if (answer.value === shown) return;
   answer.value = shown;
   announcer.textContent = shown;

@@ -68,6 +68,13 @@ check "code page 949: 韓國 사람" agree cp949 '\xf9\xdb\xcf\xd0 \xbb\xe7\xb6\
 check "code page 1251: Мой ł" agree cp1251 '\xcc\xee\xe9 ?' '\xd0\x9c\xd0\xbe\xd0\xb9 \xc5\x82' "$(printf '\xd0\x9c\xd0\xbe\xd0\xb9 \xc5\x82')"
 check "code page 1252: 😀 → ok" agree cp1252 '? ? ok' '\xf0\x9f\x98\x80 \xe2\x86\x92 ok' "$(printf '\xf0\x9f\x98\x80 \xe2\x86\x92 ok')"
 check "invalid UTF-8 becomes ?" agree invalid '?a??' '\x80a\xc0\xaf'
+warns_of_malformed_text() {
+    printf 'ok\x80a' | "$consult" >"$work/out" 2>"$work/err" || return 1
+    grep -q "warning: the question is not valid UTF-8 (from byte 2).*--raw" "$work/err" || return 1
+    [ "$(wc -l <"$work/err")" -eq 1 ] || return 1
+    printf 'fine' | "$consult" 2>"$work/err" >/dev/null && [ ! -s "$work/err" ]
+}
+check "ill-formed UTF-8 is answered with a one-line warning naming its byte" warns_of_malformed_text
 check "NUL bytes are characters" agree nul 'a\0b' 'a\0b'
 check "an option after -- is a word" agree dashdash '-r' '-r' -- -r
 

@@ -97,14 +97,20 @@ function parseAnswers(answers) {
 const oracleModule = await import(pathToFileURL(path.resolve(pageDirectory, 'oracle.js')));
 const wasmBytes = await readFile(path.resolve(pageDirectory, 'engine.wasm'));
 // The page fetches engine.wasm; under node the same file is handed over directly.
+const fetched = new Set();
 const oracle = await oracleModule.loadOracle({
   instantiateWasm(imports, receive) {
     WebAssembly.instantiate(wasmBytes, imports).then((result) => receive(result.instance));
     return {};
   },
+  // The page fetches the double-byte tables beside it; here they are read from the same place.
+  async fetchCodePage(number) {
+    fetched.add(number);
+    return new Uint8Array(await readFile(path.resolve(pageDirectory, `cp${number}.bin`)));
+  },
 });
 
-function wasmAnswer({ kind, reference, payload }) {
+async function wasmAnswer({ kind, reference, payload }) {
   if (kind === 0) return oracle.consultBytes(new Uint8Array(payload), reference);
   const units = new Uint16Array(payload.length / 2);
   for (let i = 0; i < units.length; ++i) units[i] = payload.readUInt16LE(2 * i);
@@ -118,7 +124,7 @@ function decodeUnits(units) {
   return text;
 }
 
-function compare(name, batch) {
+async function compare(name, batch) {
   const native = parseAnswers(
     execFileSync(nativeAnswers, [], { input: batch, maxBuffer: 1 << 30 }),
   );
@@ -126,47 +132,48 @@ function compare(name, batch) {
   assert.equal(native.length, questions.length, `${name}: the native engine answered every question`);
   let differing = 0;
   let first = -1;
-  questions.forEach((question, i) => {
-    const answer = wasmAnswer(question);
+  for (const [i, question] of questions.entries()) {
+    const answer = await wasmAnswer(question);
     if (Buffer.compare(Buffer.from(answer), native[i]) !== 0) {
       ++differing;
       if (first < 0) first = i;
     }
-  });
+  }
   const where = first < 0 ? '' : `; the first is question ${first}: ${questions[first].payload.toString('hex').slice(0, 80)}`;
   assert.equal(differing, 0, `${name}: ${differing} of ${questions.length} answers differ${where}`);
   console.log(`${name}: ${questions.length} answers identical`);
 }
 
-test('the engine tests\' examples', () => {
+test('the engine tests\' examples, every code page among them', async () => {
   const batch = execFileSync(nativeAnswers, ['--examples']);
   assert.ok(batch.length > 0);
-  compare('examples', batch);
+  await compare('examples', batch);
+  assert.deepEqual([...fetched].sort(), [932, 936, 949, 950], 'each double-byte table was fetched');
 });
 
-test('10,000 random byte questions, reference off and on', () => {
+test('10,000 random byte questions, reference off and on', async () => {
   const parts = [];
   for (let i = 0; i < 10000; ++i) {
     const bytes = randomBytes(below(400));
     for (const reference of [false, true]) parts.push(...record(0, reference, bytes, bytes.length));
   }
-  compare('random bytes', Buffer.concat(parts));
+  await compare('random bytes', Buffer.concat(parts));
 });
 
-test('1,000 random Unicode texts, reference off and on', () => {
+test('1,000 random Unicode texts, reference off and on', async () => {
   const parts = [];
   for (let i = 0; i < 1000; ++i) {
     const units = randomText(below(2000));
     for (const reference of [false, true]) parts.push(...record(1, reference, units, units.length));
   }
-  compare('random texts', Buffer.concat(parts));
+  await compare('random texts', Buffer.concat(parts));
 });
 
-test('a 10 MB question, as bytes and as text', () => {
+test('a 10 MB question, as bytes and as text', async () => {
   const size = 10 * 1024 * 1024;
   const bytes = randomBytes(size);
   const units = randomText(size / 2);
-  compare(
+  await compare(
     '10 MB',
     Buffer.concat([...record(0, true, bytes, bytes.length), ...record(1, true, units, units.length)]),
   );

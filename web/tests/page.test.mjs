@@ -161,6 +161,12 @@ test('answers typed questions exactly as ostrevan-consult does', async () => {
     'a\u00a0non-breaking space',
     '\u0141\u00f3d\u017a is outside Windows-1252',
     'stuck \u{1F642}',
+    // Each of these waits for its double-byte table the first time.
+    '\u041c\u043e\u0439 \u0433\u0435\u0440\u043e\u0439',
+    '\u6211\u7684\u6545\u4e8b\u66f8',
+    '\u6211\u7684\u6545\u4e8b',
+    '\u79c1\u306e\u7269\u8a9e',
+    '\ub098\uc758 \uc774\uc57c\uae30',
   ];
   for (const text of questions) {
     for (const reference of [false, true]) {
@@ -168,6 +174,7 @@ test('answers typed questions exactly as ostrevan-consult does', async () => {
       await typeQuestion(text);
       if (reference) await page.click('#velmarch');
       await page.click('#consult');
+      await page.waitForFunction((welcome) => document.getElementById('answer').value !== welcome, {}, Welcome);
       const shown = await state();
       assert.equal(shown.question, text);
       assert.equal(shown.answer, consultAnswer(text, reference), JSON.stringify(text));
@@ -444,7 +451,8 @@ test('keeps nothing of the question', async () => {
   assert.equal(stored.local + stored.session, 0);
   assert.equal(stored.cookies, '');
   const files = ['/', '/index.html', '/page.css', '/page.js', '/oracle.js', '/engine.js', '/engine.wasm',
-    '/manifest.webmanifest', '/ostrevan.svg', '/ostrevan-192.png', '/ostrevan-512.png'];
+    '/manifest.webmanifest', '/ostrevan.svg', '/ostrevan-192.png', '/ostrevan-512.png',
+    '/cp932.bin', '/cp936.bin', '/cp949.bin', '/cp950.bin'];
   assert.deepEqual(stored.cached.filter((file) => !files.includes(file)), [], 'the cache holds only the page\'s files');
 });
 
@@ -475,12 +483,22 @@ test('answers offline after the first load, with the server stopped', async () =
     await navigator.serviceWorker.ready;
     while (!navigator.serviceWorker.controller) await new Promise((resolve) => setTimeout(resolve, 50));
   });
+  // A Korean question once online, so that its table is kept.
+  const korean = '\uc5b4\ub514\ub85c \uac14\uc744\uae4c?';
+  await typeQuestion(korean);
+  await page.click('#consult');
+  await page.waitForFunction((welcome) => document.getElementById('answer').value !== welcome, {}, Welcome);
   await stopServer();
   await page.reload();
   await page.waitForSelector('html[data-ready="true"]', { timeout: 10000 });
   await typeQuestion('Where did the network go?');
   await page.click('#consult');
   assert.equal((await state()).answer, consultAnswer('Where did the network go?', false));
+  await reset();
+  await typeQuestion(korean);
+  await page.click('#consult');
+  await page.waitForFunction((welcome) => document.getElementById('answer').value !== welcome, {}, Welcome);
+  assert.equal((await state()).answer, consultAnswer(korean, false), 'the kept table answers offline');
 });
 
 // Chromium itself still calls its vendor's services now and then, whatever the flags; the proxy

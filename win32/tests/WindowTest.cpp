@@ -2,6 +2,7 @@
 // density the test is told (OSTREVAN_TEST_DPI, 96 unless set), its texts, its answers beside the
 // engine's and ostrevan-consult.exe's, the keyboard rules, Erase and undo, and long texts.
 
+#include "ExampleConsultations.h"
 #include "TOstrevan.h"
 #include "TextConsultation.h"
 #include "WindowDriver.h"
@@ -270,7 +271,8 @@ TEST_F(Window, AnswersTypedQuestionsAsTheEngineAndTheCommandDo)
         u"caf\u00e9 au lait",
         u"a price in \u20ac",
         u"no\u00a0break",
-        u"outside the code page: \u4e2d\u0101",
+        u"outside every code page: \u2192",
+        u"Latin outside 1252: \u0101",
         u"an emoji \U0001F600 and after",
         u"   ",
     };
@@ -293,6 +295,27 @@ TEST_F(Window, AnswersTypedQuestionsAsTheEngineAndTheCommandDo)
             EXPECT_EQ(shown, EngineAnswer(stored, reference)) << Utf8(question);
             EXPECT_EQ(std::optional(shown), CommandAnswer(stored, reference)) << Utf8(question);
         }
+    }
+}
+
+// Each script in the code page it calls for: the answer to the bytes Python's codecs give.
+TEST_F(Window, AnswersEveryScriptInItsOwnCodePage)
+{
+    static const DeclarationTable table = FillDeclarationTable();
+    for (const examples::TextCase& c : examples::TextCases) {
+        if (c.utf16.empty() || c.utf16.find(u'\r') != std::u16string_view::npos)
+            continue;
+        driver->PlaceFocus(Question);
+        driver->SetText(Question, L"");
+        driver->Type(c.utf16);
+        WaitFor([&] { return driver->Text(Question) == Wide(c.utf16); });
+        ASSERT_EQ(driver->Text(Question), Wide(c.utf16));
+        if (!driver->Checked(Velmarch))
+            driver->Click(Velmarch);
+        ASSERT_TRUE(WaitFor([&] { return driver->Enabled(Consult); }));
+        driver->Click(Consult);
+        EXPECT_EQ(driver->Text(Answer), Shown(ComposeAnswer(table, c.bytes, true)))
+            << Utf8(c.utf16);
     }
 }
 
