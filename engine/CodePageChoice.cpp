@@ -1,6 +1,7 @@
 #include "CodePageChoice.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace ostrevan {
 
@@ -96,10 +97,10 @@ CodePage CodePageChoice::Chosen() const
             return CodePage::TraditionalChinese;
         return CodePage::SimplifiedChinese;
     }
-    for (const ScriptCodePage& decider : SingleByteScripts) {
-        if (Holds(decider.script))
-            return decider.codePage;
-    }
+    const auto* decider = std::find_if(std::begin(SingleByteScripts), std::end(SingleByteScripts),
+        [this](const ScriptCodePage& d) { return Holds(d.script); });
+    if (decider != std::end(SingleByteScripts))
+        return decider->codePage;
     if (latinOutsideWesternEuropean_) {
         // The first that holds them all, else the first that holds the most.
         std::size_t best = 0;

@@ -11,7 +11,7 @@ struct Choosing {
     const CodePages& codePages;
     CodePageChoice choice;
 
-    void Ascii(std::string_view /*run*/) { }
+    void Ascii(std::string_view /*run*/, std::size_t /*lineFeeds*/) { }
     void LineBreak() { }
     void Character(char32_t c) { choice.Observe(c, codePages.Codes(c)); }
     void Malformed() { }
@@ -21,7 +21,18 @@ struct Writing {
     const CodePageTable* table;
     std::string& question;
 
-    void Ascii(std::string_view run) { question += run; }
+    void Ascii(std::string_view run, std::size_t lineFeeds)
+    {
+        if (lineFeeds == 0) {
+            question += run;
+            return;
+        }
+        for (const char c : run) {
+            if (c == '\n')
+                question += '\r';
+            question += c;
+        }
+    }
     void LineBreak() { question += "\r\n"; }
     void Character(char32_t c)
     {

@@ -8,15 +8,16 @@ constexpr std::string_view CrLf = "\r\n";
 
 } // namespace
 
-void TextConsultation::Counting::Ascii(std::string_view run)
+void TextConsultation::Counting::Ascii(std::string_view run, std::size_t lineFeeds)
 {
     consultation.common_.Feed(run);
-    consultation.endsWithLineBreak_ = false;
+    consultation.carriageReturns_ += static_cast<std::uint32_t>(lineFeeds);
+    consultation.endsWithLineBreak_ = run.back() == '\n';
 }
 
 void TextConsultation::Counting::LineBreak()
 {
-    consultation.common_.Feed(CrLf);
+    ++consultation.lineBreaks_;
     consultation.endsWithLineBreak_ = true;
 }
 
@@ -72,6 +73,8 @@ QuestionDigest TextConsultation::Finish()
     Counting counting{ *this };
     decoder_.Finish(counting);
     QuestionDigester digester = common_;
+    digester.Add('\r', lineBreaks_ + carriageReturns_);
+    digester.Add('\n', lineBreaks_);
     const auto& counts = byteCounts_[IndexOf(choice_.Chosen())];
     for (std::size_t byte = 0; byte < counts.size(); ++byte)
         digester.Add(static_cast<unsigned char>(byte), counts[byte]);

@@ -57,7 +57,7 @@ private:
     // What the decoder finds goes straight into the counts below.
     struct Counting {
         TextConsultation& consultation;
-        void Ascii(std::string_view run);
+        void Ascii(std::string_view run, std::size_t lineFeeds);
         void LineBreak();
         void Character(char32_t c);
         void Malformed();
@@ -67,8 +67,12 @@ private:
     const CodePages* codePages_;
     TextDecoder decoder_;
     CodePageChoice choice_;
-    // ASCII, line breaks and the '?' of ill-formed sequences: the same bytes in every code page.
+    // ASCII, the '?' of ill-formed sequences and the line breaks: the same bytes in every code
+    // page. An LF that came in a run of ASCII is digested there, and only its CR is counted; other
+    // line breaks are counted whole. Counts wrap modulo 2^32, as the sums do.
     QuestionDigester common_;
+    std::uint32_t carriageReturns_ = 0;
+    std::uint32_t lineBreaks_ = 0;
     // How often each byte above ASCII, and '?', stands for a character, in each code page; the
     // counts wrap modulo 2^32, as the sums do.
     std::array<std::array<std::uint32_t, 256>, AllCodePages.size()> byteCounts_{};

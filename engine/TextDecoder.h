@@ -1,21 +1,28 @@
 #pragma once
 
 // Reads Unicode text (UTF-8 as a terminal types it, UTF-16 as a window holds it) that may arrive
-// in pieces, and tells a sink what it holds: runs of plain ASCII, line breaks, the characters above
+// in pieces, and tells a sink what it holds: runs of ASCII, line breaks, the characters above
 // ASCII, and ill-formed sequences. CR LF, a lone LF, a lone CR and the Unicode line and paragraph
 // separators are each one line break, even when a CR ends one piece and an LF starts the next.
 // What becomes of each is the sink's business: a sink has
-//     void Ascii(std::string_view run);  // bytes below 0x80 other than CR and LF
+//     void Ascii(std::string_view run, std::size_t lineFeeds);
+//         // bytes below 0x80 other than CR; each of its `lineFeeds` LFs is a line break
 //     void LineBreak();
-//     void Character(char32_t c);        // above ASCII, not a line or paragraph separator
+//     void Character(char32_t c);  // above ASCII, not a line or paragraph separator
 //     void Malformed();
+// Most text is long runs of ASCII, which arrive whole, line breaks included.
 
 #include <array>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <optional>
 #include <string_view>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace ostrevan {
 
@@ -57,25 +64,33 @@ namespace text_decoding {
 inline constexpr char32_t LineSeparator = U'\u2028';
 inline constexpr char32_t ParagraphSeparator = U'\u2029';
 
-// How many of the bytes at `text` are plain ASCII: below 0x80 and neither CR nor LF. Eight at a
-// time, since such runs are most of any text.
-inline std::size_t PlainAsciiRun(const char* text, std::size_t size)
+// How many of the bytes at `text` are ASCII other than CR, and how many LFs are among them.
+inline std::size_t AsciiRun(const char* text, std::size_t size, std::size_t& lineFeeds)
 {
-    constexpr std::uint64_t Ones = 0x0101'0101'0101'0101;
-    constexpr std::uint64_t Highs = 0x8080'8080'8080'8080;
-    const auto hasZeroByte = [](std::uint64_t v) { return ((v - Ones) & ~v & Highs) != 0; };
     std::size_t at = 0;
-    for (; at + 8 <= size; at += 8) {
-        std::uint64_t word;
-        std::memcpy(&word, text + at, 8);
-        if ((word & Highs) != 0 || hasZeroByte(word ^ (Ones * '\r'))
-            || hasZeroByte(word ^ (Ones * '\n')))
-            break;
+#if defined(__SSE2__)
+    const __m128i carriageReturn = _mm_set1_epi8('\r');
+    const __m128i lineFeed = _mm_set1_epi8('\n');
+    for (; at + 16 <= size; at += 16) {
+        const __m128i c = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text + at));
+        const auto stops = static_cast<unsigned>(
+            _mm_movemask_epi8(c) | _mm_movemask_epi8(_mm_cmpeq_epi8(c, carriageReturn)));
+        auto feeds = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(c, lineFeed)));
+        if (stops != 0) {
+            const int taken = std::countr_zero(stops);
+            feeds &= (1u << taken) - 1;
+            lineFeeds += static_cast<std::size_t>(std::popcount(feeds));
+            return at + static_cast<std::size_t>(taken);
+        }
+        if (feeds != 0)
+            lineFeeds += static_cast<std::size_t>(std::popcount(feeds));
     }
+#endif
     for (; at < size; ++at) {
         const auto byte = static_cast<unsigned char>(text[at]);
-        if (byte >= 0x80 || byte == '\r' || byte == '\n')
+        if (byte >= 0x80 || byte == '\r')
             break;
+        lineFeeds += byte == '\n' ? 1 : 0;
     }
     return at;
 }
@@ -92,7 +107,7 @@ template <typename Sink> void TextDecoder::Put(char32_t character, Sink& sink)
         sink.LineBreak();
     } else if (character < 0x80) {
         const char byte = static_cast<char>(character);
-        sink.Ascii(std::string_view(&byte, 1));
+        sink.Ascii(std::string_view(&byte, 1), 0);
     } else {
         sink.Character(character);
     }
@@ -129,12 +144,16 @@ template <typename Sink> void TextDecoder::FeedUtf8(std::string_view text, Sink&
         nextHigh_ = 0xBF;
         sequenceStart_ = at;
         if (byte < 0x80) {
-            const std::size_t run = text_decoding::PlainAsciiRun(text.data() + i, text.size() - i);
+            // The LF of a CR LF, and a CR, go one at a time; the rest goes in runs.
+            std::size_t lineFeeds = 0;
+            const std::size_t run = byte == '\n' && afterCarriageReturn_
+                ? 0
+                : text_decoding::AsciiRun(text.data() + i, text.size() - i, lineFeeds);
             if (run == 0) {
                 Put(byte, sink);
                 continue;
             }
-            sink.Ascii(text.substr(i, run));
+            sink.Ascii(text.substr(i, run), lineFeeds);
             afterCarriageReturn_ = false;
             i += run - 1;
         } else if (byte >= 0xC2 && byte <= 0xDF) {
@@ -166,18 +185,22 @@ template <typename Sink> void TextDecoder::FeedUtf16(std::u16string_view text, S
 {
     const auto isHigh = [](char32_t c) { return c >= 0xD800 && c <= 0xDBFF; };
     const auto isLow = [](char32_t c) { return c >= 0xDC00 && c <= 0xDFFF; };
-    // Plain ASCII is narrowed into bytes a run at a time.
+    // ASCII is narrowed into bytes a run at a time.
     std::array<char, 256> run;
     std::size_t inRun = 0;
+    std::size_t lineFeeds = 0;
     const auto flush = [&] {
         if (inRun > 0)
-            sink.Ascii(std::string_view(run.data(), inRun));
+            sink.Ascii(std::string_view(run.data(), inRun), lineFeeds);
         inRun = 0;
+        lineFeeds = 0;
     };
     for (std::size_t i = 0; i < text.size(); ++i) {
         const char16_t unit = text[i];
-        if (highSurrogate_ == 0 && unit < 0x80 && unit != u'\r' && unit != u'\n') {
+        if (highSurrogate_ == 0 && unit < 0x80 && unit != u'\r'
+            && !(unit == u'\n' && afterCarriageReturn_)) {
             run[inRun++] = static_cast<char>(unit);
+            lineFeeds += unit == u'\n' ? 1 : 0;
             afterCarriageReturn_ = false;
             if (inRun == run.size())
                 flush();

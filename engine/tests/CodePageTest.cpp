@@ -162,7 +162,9 @@ public:
     }
 
 private:
-    static inline const iconv_t Failed = reinterpret_cast<iconv_t>(-1);
+    // iconv_open's failure is this value, by its definition.
+    static inline const iconv_t Failed
+        = reinterpret_cast<iconv_t>(-1); // NOLINT(performance-no-int-to-ptr)
 
     static std::size_t Convert(
         iconv_t cd, char* in, std::size_t inSize, char* out, std::size_t outSize)

@@ -23,16 +23,33 @@ const median = (values) => {
 };
 const kib = (bytes) => `${(bytes / 1024).toFixed(1)} KiB`;
 
+// The double-byte code-page tables are fetched only when a question needs one, so they are counted
+// apart from the first load.
+const onDemand = /^cp\d+\.bin$/;
+const sizes = (name) => {
+  const data = readFileSync(path.join(pageDirectory, name));
+  return {
+    raw: data.length,
+    gzip: gzipSync(data, { level: 9 }).length,
+    brotli: brotliCompressSync(data, { params: { [constants.BROTLI_PARAM_QUALITY]: 11 } }).length,
+  };
+};
 let raw = 0;
 let gzip = 0;
 let brotli = 0;
+const tables = [];
 for (const name of readdirSync(pageDirectory)) {
-  const data = readFileSync(path.join(pageDirectory, name));
-  raw += data.length;
-  gzip += gzipSync(data, { level: 9 }).length;
-  brotli += brotliCompressSync(data, { params: { [constants.BROTLI_PARAM_QUALITY]: 11 } }).length;
+  const size = sizes(name);
+  if (onDemand.test(name)) {
+    tables.push(`${name} ${kib(size.gzip)}`);
+    continue;
+  }
+  raw += size.raw;
+  gzip += size.gzip;
+  brotli += size.brotli;
 }
-console.log(`transferred, all files: ${kib(raw)} as they are, ${kib(gzip)} gzip, ${kib(brotli)} Brotli (goal: under 150 KB compressed)`);
+console.log(`transferred on the first load: ${kib(raw)} as they are, ${kib(gzip)} gzip, ${kib(brotli)} Brotli (goal: under 150 KB compressed)`);
+console.log(`fetched when a question first needs it, gzip: ${tables.sort().join(', ')}`);
 
 const server = spawn(process.execPath, [path.join(here, '..', 'serve.mjs'), pageDirectory, '0'], {
   stdio: ['ignore', 'pipe', 'inherit'],
