@@ -49,7 +49,7 @@ Script ScriptOf(char32_t character)
     return character <= range.last ? range.script : Script::Other;
 }
 
-void CodePageChoice::Observe(char32_t character, const CharacterCodes& codes)
+void CodePageChoice::Observe(char32_t character, const CharacterCodes& codes, std::uint64_t times)
 {
     const bool westernEuropean = CodeIn(codes, CodePage::WesternEuropean) != 0;
     allWesternEuropean_ = allWesternEuropean_ && westernEuropean;
@@ -62,10 +62,10 @@ void CodePageChoice::Observe(char32_t character, const CharacterCodes& codes)
         hanAllInTraditionalChinese_
             = hanAllInTraditionalChinese_ && CodeIn(codes, CodePage::TraditionalChinese) != 0;
     }
-    ++aboveAscii_;
+    aboveAscii_ += times;
     for (std::size_t i = 0; i < LatinCandidates.size(); ++i) {
         if (CodeIn(codes, LatinCandidates[i]) != 0)
-            ++latinHeld_[i];
+            latinHeld_[i] += times;
     }
 }
 

@@ -29,8 +29,8 @@ Script ScriptOf(char32_t character);
 class CodePageChoice {
 public:
     // Every character above ASCII, in any order, with its codes from the tables the choice is made
-    // with.
-    void Observe(char32_t character, const CharacterCodes& codes);
+    // with, and how many times it occurs.
+    void Observe(char32_t character, const CharacterCodes& codes, std::uint64_t times = 1);
 
     // The double-byte tables the choice needs, and so does the encoding, that `codePages` lacks;
     // while any is missing, Chosen() may be wrong.

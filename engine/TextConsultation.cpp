@@ -23,20 +23,18 @@ void TextConsultation::Counting::LineBreak()
 
 void TextConsultation::Counting::Character(char32_t c)
 {
-    const CharacterCodes codes = consultation.codePages_->Codes(c);
-    consultation.choice_.Observe(c, codes);
-    for (std::size_t i = 0; i < codes.size(); ++i) {
-        auto& counts = consultation.byteCounts_[i];
-        const std::uint16_t code = codes[i];
-        if (code == 0) {
-            ++counts['?'];
-        } else {
-            ++counts[code & 0xFFu];
-            if (code > 0xFF)
-                ++counts[code >> 8];
-        }
+    TextConsultation& t = consultation;
+    t.endsWithLineBreak_ = false;
+    if (c > 0xFFFF) {
+        ++t.beyondTheBmp_;
+        t.choice_.Observe(c, CharacterCodes{}, 1);
+        return;
     }
-    consultation.endsWithLineBreak_ = false;
+    if (!t.characterCounts_)
+        t.characterCounts_ = std::make_unique<std::array<std::uint32_t, 0x10000>>();
+    t.countedBlocks_.set(c >> 8);
+    if (++(*t.characterCounts_)[c] == 0)
+        t.choice_.Observe(c, t.codePages_->Codes(c), std::uint64_t{ 1 } << 32);
 }
 
 void TextConsultation::Counting::Malformed()
@@ -63,9 +61,31 @@ void TextConsultation::FeedUtf16(std::u16string_view text)
     decoder_.FeedUtf16(text, counting);
 }
 
+template <typename Each> void TextConsultation::ForEachCounted(Each each) const
+{
+    if (!characterCounts_)
+        return;
+    for (std::size_t block = 0; block < countedBlocks_.size(); ++block) {
+        if (!countedBlocks_.test(block))
+            continue;
+        for (std::size_t c = block << 8; c < (block + 1) << 8; ++c) {
+            if (const std::uint32_t count = (*characterCounts_)[c]; count != 0)
+                each(static_cast<char32_t>(c), count);
+        }
+    }
+}
+
+CodePageChoice TextConsultation::Choice() const
+{
+    CodePageChoice choice = choice_;
+    ForEachCounted(
+        [&](char32_t c, std::uint32_t count) { choice.Observe(c, codePages_->Codes(c), count); });
+    return choice;
+}
+
 std::vector<CodePage> TextConsultation::MissingCodePages() const
 {
-    return choice_.Missing(*codePages_);
+    return Choice().Missing(*codePages_);
 }
 
 QuestionDigest TextConsultation::Finish()
@@ -75,9 +95,18 @@ QuestionDigest TextConsultation::Finish()
     QuestionDigester digester = common_;
     digester.Add('\r', lineBreaks_ + carriageReturns_);
     digester.Add('\n', lineBreaks_);
-    const auto& counts = byteCounts_[IndexOf(choice_.Chosen())];
-    for (std::size_t byte = 0; byte < counts.size(); ++byte)
-        digester.Add(static_cast<unsigned char>(byte), counts[byte]);
+    digester.Add('?', beyondTheBmp_);
+    const CodePageTable* table = codePages_->Find(Choice().Chosen());
+    ForEachCounted([&](char32_t c, std::uint32_t count) {
+        const std::uint16_t code = table != nullptr ? table->Code(c) : 0;
+        if (code == 0) {
+            digester.Add('?', count);
+            return;
+        }
+        digester.Add(static_cast<unsigned char>(code & 0xFFu), count);
+        if (code > 0xFF)
+            digester.Add(static_cast<unsigned char>(code >> 8), count);
+    });
     if (finalLineBreak_ == FinalLineBreak::Drop && endsWithLineBreak_)
         digester.Remove(CrLf);
     return digester.Digest();

@@ -5,8 +5,9 @@
 // The text may arrive in pieces of UTF-8 or UTF-16 and is digested as it comes, so a question of
 // any size takes the same memory, although its code page (CodePageChoice) is known only at its end:
 // the digest's sums do not depend on the order of the bytes, so ASCII, which every code page holds
-// alike, is digested once, and each character above ASCII is counted as the bytes it would be in
-// every code page. Reading the text and showing the answer are left to the callers.
+// alike, is digested as it comes, and each character above ASCII is only counted; at the end the
+// code page is chosen from those counts and each character's bytes are added as often as it
+// occurred. Reading the text and showing the answer are left to the callers.
 
 #include "Answer.h"
 #include "CodePage.h"
@@ -16,7 +17,9 @@
 #include "TextDecoder.h"
 
 #include <array>
+#include <bitset>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -63,9 +66,16 @@ private:
         void Malformed();
     };
 
+    // The choice as the whole text so far makes it.
+    CodePageChoice Choice() const;
+    // Calls each(character, count) for every counted character that occurred.
+    template <typename Each> void ForEachCounted(Each each) const;
+
     FinalLineBreak finalLineBreak_;
     const CodePages* codePages_;
     TextDecoder decoder_;
+    // Told at once of characters beyond the Basic Multilingual Plane, which no code page holds,
+    // and of each 2^32 occurrences of a counted character, whose count then wraps to 0.
     CodePageChoice choice_;
     // ASCII, the '?' of ill-formed sequences and the line breaks: the same bytes in every code
     // page. An LF that came in a run of ASCII is digested there, and only its CR is counted; other
@@ -73,9 +83,12 @@ private:
     QuestionDigester common_;
     std::uint32_t carriageReturns_ = 0;
     std::uint32_t lineBreaks_ = 0;
-    // How often each byte above ASCII, and '?', stands for a character, in each code page; the
-    // counts wrap modulo 2^32, as the sums do.
-    std::array<std::array<std::uint32_t, 256>, AllCodePages.size()> byteCounts_{};
+    // How often each character of the Basic Multilingual Plane above ASCII occurred, made at the
+    // first such character, with a mark for each block of 256 that holds one; and how many
+    // characters lay beyond that plane, each a '?' in every code page.
+    std::unique_ptr<std::array<std::uint32_t, 0x10000>> characterCounts_;
+    std::bitset<256> countedBlocks_;
+    std::uint32_t beyondTheBmp_ = 0;
     bool endsWithLineBreak_ = false;
 };
 
