@@ -30,10 +30,10 @@ void TextConsultation::Counting::Character(char32_t c)
         t.choice_.Observe(c, CharacterCodes{}, 1);
         return;
     }
-    if (!t.characterCounts_)
-        t.characterCounts_ = std::make_unique<std::array<std::uint32_t, 0x10000>>();
-    t.countedBlocks_.set(c >> 8);
-    if (++(*t.characterCounts_)[c] == 0)
+    std::unique_ptr<CountBlock>& block = t.characterCounts_[c >> 8];
+    if (!block)
+        block = std::make_unique<CountBlock>();
+    if (++(*block)[c & 0xFFu] == 0)
         t.choice_.Observe(c, t.codePages_->Codes(c), std::uint64_t{ 1 } << 32);
 }
 
@@ -63,14 +63,13 @@ void TextConsultation::FeedUtf16(std::u16string_view text)
 
 template <typename Each> void TextConsultation::ForEachCounted(Each each) const
 {
-    if (!characterCounts_)
-        return;
-    for (std::size_t block = 0; block < countedBlocks_.size(); ++block) {
-        if (!countedBlocks_.test(block))
+    for (std::size_t high = 0; high < characterCounts_.size(); ++high) {
+        if (!characterCounts_[high])
             continue;
-        for (std::size_t c = block << 8; c < (block + 1) << 8; ++c) {
-            if (const std::uint32_t count = (*characterCounts_)[c]; count != 0)
-                each(static_cast<char32_t>(c), count);
+        const CountBlock& block = *characterCounts_[high];
+        for (std::size_t low = 0; low < block.size(); ++low) {
+            if (block[low] != 0)
+                each(static_cast<char32_t>(high << 8 | low), block[low]);
         }
     }
 }

@@ -17,7 +17,6 @@
 #include "TextDecoder.h"
 
 #include <array>
-#include <bitset>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -83,11 +82,11 @@ private:
     QuestionDigester common_;
     std::uint32_t carriageReturns_ = 0;
     std::uint32_t lineBreaks_ = 0;
-    // How often each character of the Basic Multilingual Plane above ASCII occurred, made at the
-    // first such character, with a mark for each block of 256 that holds one; and how many
-    // characters lay beyond that plane, each a '?' in every code page.
-    std::unique_ptr<std::array<std::uint32_t, 0x10000>> characterCounts_;
-    std::bitset<256> countedBlocks_;
+    // How often each character of the Basic Multilingual Plane above ASCII occurred, in blocks of
+    // 256 characters made as the first character of each occurs; and how many characters lay
+    // beyond that plane, each a '?' in every code page.
+    using CountBlock = std::array<std::uint32_t, 256>;
+    std::array<std::unique_ptr<CountBlock>, 256> characterCounts_;
     std::uint32_t beyondTheBmp_ = 0;
     bool endsWithLineBreak_ = false;
 };
