@@ -95,8 +95,9 @@ Actions WindowBehaviour::KeyPressed(const WindowState& state, const KeyPress& pr
         return PassedOn();
     }
     case Key::Tab:
-        if (!plain
-            || !(Rules.decidesEveryTab || (Rules.decidesTabFromNothing && kind == Focus::Nothing)))
+        // With no control focused, Qt would start from the control that last had the focus, and a
+        // browser from where it was last clicked; the rule starts from the top.
+        if (!plain || !(Rules.decidesEveryTab || kind == Focus::Nothing))
             return PassedOn();
         {
             Actions actions;

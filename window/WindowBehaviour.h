@@ -73,13 +73,10 @@ struct Actions {
 // Where one window must differ from the others. Each field is a named exception, with its reason.
 struct FrontEnd {
     // The Windows window is not a dialog, so its controls have no Tab order of their own: the
-    // shared behaviour steps the focus on every Tab. Qt's and the browser's own order is already
-    // the rule once a control has the focus.
+    // shared behaviour steps the focus on every Tab. Once a control has the focus, Qt's order and
+    // the browser's are already the rule, and a browser must be left its Tab after the page's last
+    // control, which goes on to the browser's own controls rather than round the page again.
     bool decidesEveryTab = false;
-    // With no control focused, Qt would start Tab from the last control that had the focus; the
-    // rule starts at the top. A browser keeps Tab for its own controls, whose order from no
-    // control is already the rule.
-    bool decidesTabFromNothing = true;
     // The letters alone act as accelerators outside the text fields. Every window keeps them for
     // now; a front end that must leave them to the platform turns this off.
     bool bareLetters = true;
@@ -87,7 +84,7 @@ struct FrontEnd {
 
 inline constexpr FrontEnd QtWindow{};
 inline constexpr FrontEnd WindowsWindow{ .decidesEveryTab = true };
-inline constexpr FrontEnd Page{ .decidesTabFromNothing = false };
+inline constexpr FrontEnd Page{};
 
 // The decisions, with the one thing a window's controls do not remember themselves: which control
 // had the focus when the window was last deactivated.

@@ -184,10 +184,9 @@ TEST(WindowBehaviour, LeavesToEachToolkitWhatItAlreadyDoesByTheRule)
         // Qt and the browser step through their own Tab order once a control has the focus.
         { QtWindow, Control::Consult, Tab, true },
         { Page, Control::Question, Tab, true },
-        // From no control Qt would start from the last control focused; a browser starts at the
-        // top, as the rule does.
+        // From no control the rule decides, since neither starts from the top.
         { QtWindow, Control::None, Tab, false },
-        { Page, Control::None, Tab, true },
+        { Page, Control::None, Tab, false },
         // The Windows window decides every Tab, and leaves Alt+Tab to the system.
         { WindowsWindow, Control::Answer, Tab, false },
         { WindowsWindow, Control::None, AltTab, true },

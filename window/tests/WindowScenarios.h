@@ -68,6 +68,8 @@ constexpr Step ClickOn(Command command)
 // Another window is activated, then this one again.
 inline constexpr Step AwayAndBack{ .kind = StepKind::AwayAndBack };
 
+inline constexpr std::string_view PageLeavesTabToTheBrowser
+    = "past the page's first or last control, Tab goes on to the browser's own controls";
 inline constexpr std::string_view PageKeepsItsFocus
     = "a browser gives a page the focus it had when its tab comes back by itself";
 
@@ -95,10 +97,11 @@ inline constexpr Scenario Scenarios[] = {
         .questionAfter = "plot" },
     { .name = "Tab leaves Question for Consult", .question = "plot", .focus = Control::Question,
         .steps = { Press(Key::Tab) }, .focusAfter = Control::Consult, .enabledAfter = true,
-        .questionAfter = "plot" },
+        .questionAfter = "plot", .skipPage = PageLeavesTabToTheBrowser },
     { .name = "Shift+Tab leaves Consult for Question", .question = "plot",
         .focus = Control::Consult, .steps = { Press(Key::Tab, true) },
-        .focusAfter = Control::Question, .enabledAfter = true, .questionAfter = "plot" },
+        .focusAfter = Control::Question, .enabledAfter = true, .questionAfter = "plot",
+        .skipPage = PageLeavesTabToTheBrowser },
 
     // Enter clicks a focused button, makes a line break in a field, and otherwise does nothing.
     { .name = "Enter on Consult consults", .question = "plot", .focus = Control::Consult,
