@@ -250,6 +250,39 @@ void WindowDriver::Resize(int width, int height) const
     SetWindowPos(window_, nullptr, 0, 0, width, height, SWP_NOMOVE | SWP_NOZORDER);
 }
 
+bool WindowDriver::SwitchAwayAndBack() const
+{
+    const HWND other
+        = CreateWindowExW(0, L"STATIC", L"another window", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0,
+            200, 100, nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
+    if (other == nullptr)
+        return false;
+    // The test's own window is answered by this thread, so the waiting pumps its messages. Wine
+    // can let a request to come to the front pass while another is settling, so it is repeated.
+    const auto cameToFront = [](HWND window) {
+        for (int tries = 0; tries < 3; ++tries) {
+            ShowWindow(window, SW_SHOW);
+            SetForegroundWindow(window);
+            const bool inFront = WaitFor(
+                [window] {
+                    MSG message;
+                    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE))
+                        DispatchMessageW(&message);
+                    return GetForegroundWindow() == window;
+                },
+                std::chrono::seconds(2));
+            if (inFront)
+                return true;
+        }
+        return false;
+    };
+    const bool away = cameToFront(other);
+    const bool back = cameToFront(window_);
+    DestroyWindow(other);
+    Settle();
+    return away && back;
+}
+
 void WindowDriver::Foreground() const
 {
     if (GetForegroundWindow() != window_) {

@@ -56,6 +56,9 @@ public:
     // Gives `control` the focus from within the window's thread, as a click would.
     void PlaceFocus(HWND control) const;
     void Resize(int width, int height) const;
+    // Activates a window of the test's own, then this one again; false if either would not come
+    // to the front.
+    bool SwitchAwayAndBack() const;
 
     // Keys as the keyboard gives them, to the window once it is in front.
     void Type(std::u16string_view text) const;
