@@ -30,9 +30,9 @@ public:
     WindowDriver(const WindowDriver&) = delete;
     WindowDriver& operator=(const WindowDriver&) = delete;
 
-    HWND Window() const { return window_; }
+    HWND Window() const { return MainWindow; }
     HWND Item(int id) const;
-    bool Started() const { return window_ != nullptr; }
+    bool Started() const { return MainWindow != nullptr; }
 
     // Asks the window to close as its close box would, and returns the program's exit code.
     DWORD Close();
@@ -70,8 +70,8 @@ public:
 private:
     void Foreground() const;
 
-    PROCESS_INFORMATION process_{};
-    HWND window_ = nullptr;
+    PROCESS_INFORMATION Process{};
+    HWND MainWindow = nullptr;
 };
 
 // Waits up to five seconds for `condition`; true if it came about.
