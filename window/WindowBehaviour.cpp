@@ -24,10 +24,9 @@ Focus FocusKind(Control control)
 
 std::optional<Command> CommandAt(Control control)
 {
-    for (const Command command : Commands)
-        if (ControlOf(command) == control)
-            return command;
-    return std::nullopt;
+    const auto found = std::find_if(Commands.begin(), Commands.end(),
+        [control](Command command) { return ControlOf(command) == control; });
+    return found == Commands.end() ? std::nullopt : std::optional<Command>(*found);
 }
 
 Actions Swallowed()
