@@ -1,11 +1,11 @@
 // ostrevan-consult: the oracle from a terminal. It reads a question from its arguments or from
 // standard input, turns it into the same bytes the window would digest, and prints the answer.
 
-#include "Answer.h"
-#include "DeclarationTable.h"
-#include "QuestionDigest.h"
-#include "TextConsultation.h"
 #include "Version.h"
+#include "engine/Answer.h"
+#include "engine/DeclarationTable.h"
+#include "engine/QuestionDigest.h"
+#include "engine/TextConsultation.h"
 
 #include <algorithm>
 #include <array>

@@ -1,4 +1,4 @@
-#include "Answer.h"
+#include "engine/Answer.h"
 
 namespace ostrevan {
 

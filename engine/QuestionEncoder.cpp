@@ -1,4 +1,4 @@
-#include "QuestionEncoder.h"
+#include "engine/QuestionEncoder.h"
 
 #include <array>
 

@@ -6,10 +6,10 @@
 // CR LF line breaks and is digested as it comes, so a question of any size takes the same memory.
 // Reading the text and showing the answer are left to the callers.
 
-#include "Answer.h"
-#include "DeclarationTable.h"
-#include "QuestionDigest.h"
-#include "QuestionEncoder.h"
+#include "engine/Answer.h"
+#include "engine/DeclarationTable.h"
+#include "engine/QuestionDigest.h"
+#include "engine/QuestionEncoder.h"
 
 #include <string>
 #include <string_view>

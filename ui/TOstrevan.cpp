@@ -1,10 +1,10 @@
-#include "TOstrevan.h"
+#include "ui/TOstrevan.h"
 
-#include "TextConsultation.h"
-#include "TextField.h"
-#include "WindowLayout.h"
-#include "WindowTexts.h"
+#include "engine/TextConsultation.h"
+#include "ui/TextField.h"
 #include "ui_ostrevan.h"
+#include "window/WindowLayout.h"
+#include "window/WindowTexts.h"
 
 #include <QAbstractEventDispatcher>
 #include <QKeyEvent>

@@ -5,9 +5,9 @@
 // its controls to the engine and to the shared behaviour: the engine decides every answer, the
 // shared behaviour every key, focus and enabling rule, and the window carries them out.
 
-#include "DeclarationTable.h"
-#include "WindowBehaviour.h"
-#include "WindowLayout.h"
+#include "engine/DeclarationTable.h"
+#include "window/WindowBehaviour.h"
+#include "window/WindowLayout.h"
 
 #include <QWidget>
 

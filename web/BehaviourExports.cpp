@@ -3,7 +3,7 @@
 // number, which page.js unpacks. Controls and commands are numbered as the shared behaviour's
 // enumerations are; reading the page and carrying the actions out is page.js's work.
 
-#include "WindowBehaviour.h"
+#include "window/WindowBehaviour.h"
 
 #include <emscripten/emscripten.h>
 

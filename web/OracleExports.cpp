@@ -3,11 +3,11 @@
 // piece at a time, so a question of any length takes the same memory; the answer goes out as the
 // engine's own bytes. Reading the page's fields, and showing the answer, are the script's work.
 
-#include "Answer.h"
-#include "DeclarationTable.h"
-#include "QuestionDigest.h"
-#include "TextConsultation.h"
-#include "WindowLayout.h"
+#include "engine/Answer.h"
+#include "engine/DeclarationTable.h"
+#include "engine/QuestionDigest.h"
+#include "engine/TextConsultation.h"
+#include "window/WindowLayout.h"
 
 #include <array>
 #include <cstddef>

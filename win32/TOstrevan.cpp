@@ -1,10 +1,10 @@
-#include "TOstrevan.h"
+#include "win32/TOstrevan.h"
 
-#include "Dpi.h"
-#include "Panel.h"
-#include "TextConsultation.h"
-#include "WindowLayout.h"
-#include "WindowTexts.h"
+#include "engine/TextConsultation.h"
+#include "win32/Dpi.h"
+#include "win32/Panel.h"
+#include "window/WindowLayout.h"
+#include "window/WindowTexts.h"
 
 #include <algorithm>
 #include <string>

@@ -5,9 +5,9 @@
 // texts and every key, focus and enabling decision come from what every window shares (window/);
 // the engine decides every answer. The window only places its controls and wires them to the two.
 
-#include "Application.h"
-#include "DeclarationTable.h"
-#include "WindowBehaviour.h"
+#include "engine/DeclarationTable.h"
+#include "win32/Application.h"
+#include "window/WindowBehaviour.h"
 
 #include <array>
 #include <string_view>

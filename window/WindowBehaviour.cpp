@@ -1,4 +1,4 @@
-#include "WindowBehaviour.h"
+#include "window/WindowBehaviour.h"
 
 #include <algorithm>
 

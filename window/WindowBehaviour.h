@@ -9,7 +9,7 @@
 // control does with a key passed on to it: typing into a field, Space on a button or the check
 // box, and Tab where the toolkit's own order is already the rule.
 
-#include "Keyboard.h"
+#include "window/Keyboard.h"
 
 #include <optional>
 

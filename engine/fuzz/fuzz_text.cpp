@@ -4,10 +4,10 @@
 // the plain way, over the whole text at once, to check the engine's, which take text in pieces;
 // the streaming consultation must digest the same question, less its final line break if asked.
 
-#include "FuzzCheck.h"
-#include "QuestionDigest.h"
-#include "QuestionEncoder.h"
-#include "TextConsultation.h"
+#include "engine/QuestionDigest.h"
+#include "engine/QuestionEncoder.h"
+#include "engine/TextConsultation.h"
+#include "engine/fuzz/FuzzCheck.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -5,7 +5,7 @@
 // the question bytes they become. Other checks answer the same examples too (the WebAssembly
 // engine is compared with the native one on them), so they live here rather than in one test.
 
-#include "Answer.h"
+#include "engine/Answer.h"
 
 #include <cstddef>
 #include <string_view>

@@ -1,4 +1,4 @@
-#include "DeclarationTable.h"
+#include "engine/DeclarationTable.h"
 
 #include <gtest/gtest.h>
 

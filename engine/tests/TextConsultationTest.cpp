@@ -1,6 +1,6 @@
-#include "TextConsultation.h"
+#include "engine/TextConsultation.h"
 
-#include "ExampleConsultations.h"
+#include "engine/testing/ExampleConsultations.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
-#include "WindowFixture.h"
-#include "WindowLayout.h"
-#include "WindowScenarios.h"
-#include "WindowTexts.h"
+#include "ui/tests/WindowFixture.h"
 #include "ui_ostrevan.h"
+#include "window/WindowLayout.h"
+#include "window/WindowTexts.h"
+#include "window/tests/WindowScenarios.h"
 
 #include <QAccessible>
 #include <QApplication>

@@ -3,7 +3,7 @@
 //
 //   ostrevan-scenario-writer OUTPUT
 
-#include "WindowScenarios.h"
+#include "window/tests/WindowScenarios.h"
 
 #include <cstdio>
 #include <fstream>

@@ -1,4 +1,4 @@
-#include "WindowDriver.h"
+#include "win32/tests/WindowDriver.h"
 
 #include <algorithm>
 #include <iterator>

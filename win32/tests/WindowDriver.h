@@ -5,8 +5,8 @@
 // messages (WM_GETTEXT, GetWindowRect, EM_GETRECT, BM_GETCHECK, GetGUIThreadInfo), which Windows
 // and Wine both carry across processes. What to check is the tests' business.
 
-#include "TOstrevan.h"
-#include "WindowLayout.h"
+#include "win32/TOstrevan.h"
+#include "window/WindowLayout.h"
 
 #include <chrono>
 #include <functional>

@@ -2,12 +2,12 @@
 // density the test is told (OSTREVAN_TEST_DPI, 96 unless set), its texts, its answers beside the
 // engine's and ostrevan-consult.exe's, the keyboard rules, Erase and undo, and long texts.
 
-#include "TOstrevan.h"
-#include "TextConsultation.h"
-#include "WindowDriver.h"
-#include "WindowLayout.h"
-#include "WindowScenarios.h"
-#include "WindowTexts.h"
+#include "engine/TextConsultation.h"
+#include "win32/TOstrevan.h"
+#include "win32/tests/WindowDriver.h"
+#include "window/WindowLayout.h"
+#include "window/WindowTexts.h"
+#include "window/tests/WindowScenarios.h"
 
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>

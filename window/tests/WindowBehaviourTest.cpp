@@ -3,9 +3,9 @@
 // letters and line breaks at its caret, moves the caret with the arrows and undoes its own last
 // change; Space clicks a focused button or toggles the focused check box; Tab follows the order.
 
-#include "WindowBehaviour.h"
+#include "window/WindowBehaviour.h"
 
-#include "WindowScenarios.h"
+#include "window/tests/WindowScenarios.h"
 
 #include <gtest/gtest.h>
 

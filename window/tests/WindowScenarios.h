@@ -7,7 +7,7 @@
 // input the window's idle pass has run, as it does after every event. A row a window cannot run
 // says so, with the reason, in that window's skip field.
 
-#include "WindowBehaviour.h"
+#include "window/WindowBehaviour.h"
 
 #include <array>
 #include <string_view>
