@@ -1,10 +1,10 @@
 // The digest against the cheapest thing that still reads every byte: a loop that only adds the
 // bytes up. Both run over the same buffers in the same run, so their ratio is what to read.
 
-#include "Answer.h"
-#include "DeclarationTable.h"
-#include "QuestionDigest.h"
-#include "TestTexts.h"
+#include "engine/Answer.h"
+#include "engine/DeclarationTable.h"
+#include "engine/QuestionDigest.h"
+#include "engine/testing/TestTexts.h"
 
 #include <benchmark/benchmark.h>
 

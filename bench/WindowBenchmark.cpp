@@ -2,7 +2,7 @@
 // every event, a keystroke, and a whole consultation from the click to the replaced answer.
 // Runs on Qt's offscreen platform unless another is asked for.
 
-#include "TOstrevan.h"
+#include "ui/TOstrevan.h"
 
 #include <QAbstractEventDispatcher>
 #include <QApplication>

@@ -3,7 +3,7 @@
 // is up. Then asks the window to close, as a window manager's close box would.
 // Usage: window-startup PROGRAM [ARGUMENTS...]     prints "<milliseconds> <resident KiB>"
 
-#include "AskToClose.h"
+#include "tools/close-window/AskToClose.h"
 
 #include <X11/Xlib.h>
 

@@ -1,34 +1,22 @@
 // ostrevan-consult: the oracle from a terminal. It reads a question from its arguments or from
 // standard input, turns it into the same bytes the window would digest, and prints the answer.
 
-#include "Answer.h"
-#include "DeclarationTable.h"
-#include "QuestionDigest.h"
-#include "TextConsultation.h"
 #include "Version.h"
+#include "cli/Console.h"
+#include "engine/Answer.h"
+#include "engine/DeclarationTable.h"
+#include "engine/QuestionDigest.h"
+#include "engine/TextConsultation.h"
 
 #include <algorithm>
 #include <array>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#ifdef _WIN32
-#include <fcntl.h>
-#include <io.h>
-#define WIN32_LEAN_AND_MEAN
-#ifndef NOMINMAX
-#define NOMINMAX
-#endif
-#include <windows.h>
-// shellapi.h needs windows.h before it.
-#include <shellapi.h>
-#else
-#include <unistd.h>
-#endif
 
 namespace {
 
@@ -63,12 +51,6 @@ world" does; end a question with two line breaks to keep one, or use --raw.
 Exit status: 0 on an answer, 1 if the question cannot be read or the answer
 cannot be written, 2 on a mistake in the command line.
 )";
-
-#ifdef _WIN32
-constexpr std::string_view LineBreak = "\r\n";
-#else
-constexpr std::string_view LineBreak = "\n";
-#endif
 
 enum class Action { Consult, Help, Version };
 
@@ -118,63 +100,6 @@ int ParseArguments(const std::vector<std::string>& arguments, Options& options)
     return 0;
 }
 
-bool StandardInputIsTerminal()
-{
-#ifdef _WIN32
-    return _isatty(_fileno(stdin)) != 0;
-#else
-    return isatty(STDIN_FILENO) != 0;
-#endif
-}
-
-#ifdef _WIN32
-// Windows hands main() its arguments in the ANSI code page, which loses every character that page
-// lacks; the wide command line keeps them all. Returns the arguments as UTF-8.
-std::vector<std::string> Utf8Arguments()
-{
-    std::vector<std::string> arguments;
-    int count = 0;
-    wchar_t** wide = CommandLineToArgvW(GetCommandLineW(), &count);
-    if (wide == nullptr)
-        return arguments;
-    for (int i = 0; i < count; ++i) {
-        const int size = WideCharToMultiByte(CP_UTF8, 0, wide[i], -1, nullptr, 0, nullptr, nullptr);
-        std::string argument(size > 1 ? size - 1 : 0, '\0');
-        if (size > 1)
-            WideCharToMultiByte(CP_UTF8, 0, wide[i], -1, argument.data(), size, nullptr, nullptr);
-        arguments.push_back(std::move(argument));
-    }
-    LocalFree(wide);
-    return arguments;
-}
-
-// A console gives typed text to byte reads in its own code page, seldom UTF-8, and in binary mode
-// lets Ctrl+Z through as a character; so typed questions are read as UTF-16, up to a Ctrl+Z. The
-// Enter before the Ctrl+Z line arrives as CR LF and, as at the end of any standard input, only
-// ends the question.
-bool DigestConsoleInput(HANDLE console, QuestionDigest& digest)
-{
-    TextConsultation text(FinalLineBreak::Drop);
-    std::array<char16_t, 4096> block;
-    for (bool ended = false; !ended;) {
-        DWORD got = 0;
-        if (!ReadConsoleW(console, block.data(), static_cast<DWORD>(block.size()), &got, nullptr)) {
-            errno = EIO;
-            return false;
-        }
-        std::u16string_view chunk(block.data(), got);
-        if (const std::size_t end = chunk.find(u'\x1A'); end != std::u16string_view::npos) {
-            chunk = chunk.substr(0, end);
-            ended = true;
-        }
-        ended = ended || got == 0;
-        text.FeedUtf16(chunk);
-    }
-    digest = text.Finish();
-    return true;
-}
-#endif
-
 // Ill-formed UTF-8 still gets an answer, but the user hears that it was read as '?'.
 void WarnOfMalformedText(const TextConsultation& text)
 {
@@ -190,12 +115,10 @@ void WarnOfMalformedText(const TextConsultation& text)
 // text, its final line break only ends the question, the way a terminal or a text file ends it.
 bool DigestStandardInput(bool raw, QuestionDigest& digest)
 {
-#ifdef _WIN32
-    const HANDLE input = GetStdHandle(STD_INPUT_HANDLE);
-    DWORD consoleMode = 0;
-    if (!raw && GetConsoleMode(input, &consoleMode))
-        return DigestConsoleInput(input, digest);
-#endif
+    if (!raw) {
+        if (const std::optional<bool> read = cli::DigestConsoleInput(digest))
+            return *read;
+    }
     QuestionDigester bytes;
     TextConsultation text(FinalLineBreak::Drop);
     std::array<char, std::size_t{ 64 } * 1024> block;
@@ -221,31 +144,18 @@ bool DigestStandardInput(bool raw, QuestionDigest& digest)
 std::string ForTerminal(std::string_view text)
 {
     std::string lines;
-    lines.reserve(text.size() + LineBreak.size());
+    lines.reserve(text.size() + cli::LineBreak.size());
     for (std::size_t at = 0;;) {
         const std::size_t end = text.find('\n', at);
         std::string_view line = text.substr(at, end - at);
         if (end != std::string_view::npos && line.ends_with('\r'))
             line.remove_suffix(1);
         lines += line;
-        lines += LineBreak;
+        lines += cli::LineBreak;
         if (end == std::string_view::npos)
             return lines;
         at = end + 1;
     }
-}
-
-// The arguments after the program's name, in UTF-8. Windows hands a C program its arguments in
-// the ANSI code page, which would change non-ASCII questions, so there they are read as Unicode.
-std::vector<std::string> Arguments(int argc, char** argv)
-{
-#ifdef _WIN32
-    if (std::vector<std::string> arguments = Utf8Arguments(); !arguments.empty()) {
-        arguments.erase(arguments.begin());
-        return arguments;
-    }
-#endif
-    return { argv + std::min(argc, 1), argv + argc };
 }
 
 bool Write(std::string_view text)
@@ -258,13 +168,9 @@ bool Write(std::string_view text)
 
 int main(int argc, char** argv)
 {
-#ifdef _WIN32
-    // Text-mode streams would turn LF into CR LF and stop reading at Ctrl+Z.
-    _setmode(_fileno(stdin), _O_BINARY);
-    _setmode(_fileno(stdout), _O_BINARY);
-#endif
+    cli::UseBinaryStreams();
     Options options;
-    if (const int status = ParseArguments(Arguments(argc, argv), options); status != 0)
+    if (const int status = ParseArguments(cli::Arguments(argc, argv), options); status != 0)
         return status;
 
     std::string output;
@@ -283,14 +189,11 @@ int main(int argc, char** argv)
             WarnOfMalformedText(text);
             digest = text.Finish();
         } else {
-            if (StandardInputIsTerminal()) {
-                std::fputs("ostrevan-consult: reading your question from standard input; "
-#ifdef _WIN32
-                           "end it with Ctrl+Z and Enter.\n",
-#else
-                           "end it with Ctrl+D.\n",
-#endif
-                    stderr);
+            if (cli::StandardInputIsTerminal()) {
+                std::fprintf(stderr,
+                    "ostrevan-consult: reading your question from standard input; end it with "
+                    "%s.\n",
+                    cli::EndOfQuestion);
             }
             errno = 0;
             if (!DigestStandardInput(options.raw, digest))

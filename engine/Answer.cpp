@@ -1,4 +1,4 @@
-#include "Answer.h"
+#include "engine/Answer.h"
 
 namespace ostrevan {
 
@@ -26,23 +26,34 @@ QuestionDigest SeparateCoincidences(const QuestionDigest& digest)
     const std::uint32_t rare = digest.RareSum;
     const std::uint32_t other = digest.OtherSum;
     QuestionDigest sums = digest;
+    // Each adjustment below decides the declarations of every question whose sums coincide that
+    // way, so none may ever change: a question must get the answer it got before, on every
+    // platform, byte for byte.
     switch (CoincidenceCode(digest)) {
     case 0:
     case 1:
+        // OtherSum picks no declaration, so its coinciding with RareSum shows in no answer.
         break;
     case 2:
+        // The second and third declarations would be the same; the third moves to OtherSum.
         sums.RareSum = other;
         break;
     case 3:
+        // OtherSum equals RareSum too, so taking it would change nothing; the third moves by
+        // WholeSum instead.
         sums.RareSum = rare + whole;
         break;
     case 4:
+        // The first and second declarations would be the same; the first moves to OtherSum.
         sums.WholeSum = other;
         break;
     case 5:
+        // OtherSum equals RareSum, so taking it would make the first and third the same; the first
+        // moves by OtherSum instead.
         sums.WholeSum = whole + other;
         break;
     case 6:
+        // Three equal sums: the first doubles and the second moves to OtherSum.
         sums.WholeSum = 2 * whole;
         sums.CommonSum = other;
         break;
@@ -57,6 +68,8 @@ QuestionDigest SeparateCoincidences(const QuestionDigest& digest)
     return { sums.WholeSum & SumMask, sums.CommonSum & SumMask, sums.RareSum & SumMask, other };
 }
 
+// The thirds and the cycles place each question's reference; like the declarations, a reference
+// once given must stay the same, so the divisors and ranges never change.
 DictionaryReference ReferenceFor(const QuestionDigest& separated)
 {
     return { .Page = Cycle(separated.WholeSum / 3, 380),

@@ -5,8 +5,8 @@
 // The result is exactly the text the window shows, with CR LF line breaks; showing it, and turning
 // typed Unicode text into question bytes, are left to the callers.
 
-#include "DeclarationTable.h"
-#include "QuestionDigest.h"
+#include "engine/DeclarationTable.h"
+#include "engine/QuestionDigest.h"
 
 #include <cstdint>
 #include <string>

@@ -1,5 +1,5 @@
-#include "CodePage.h"
-#include "CodePageData.h"
+#include "engine/CodePage.h"
+#include "engine/CodePageData.h"
 
 namespace ostrevan {
 

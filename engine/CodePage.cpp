@@ -1,6 +1,6 @@
-#include "CodePage.h"
+#include "engine/CodePage.h"
 
-#include "CodePageData.h"
+#include "engine/CodePageData.h"
 
 namespace ostrevan {
 

@@ -1,4 +1,4 @@
-#include "CodePageChoice.h"
+#include "engine/CodePageChoice.h"
 
 #include <algorithm>
 #include <iterator>

@@ -16,8 +16,8 @@
 // Whatever the chosen code page lacks becomes '?', and text is never normalised first. Line breaks
 // and ill-formed sequences count for nothing here: they are the same in every code page.
 
-#include "CodePage.h"
-#include "CodePageData.h"
+#include "engine/CodePage.h"
+#include "engine/CodePageData.h"
 
 #include <cstdint>
 #include <vector>

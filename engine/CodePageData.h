@@ -5,7 +5,7 @@
 // double-byte mappings are in a library of their own (ostrevan-code-pages), so that a program can
 // do without them.
 
-#include "CodePage.h"
+#include "engine/CodePage.h"
 
 #include <span>
 

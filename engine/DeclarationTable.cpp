@@ -1,4 +1,4 @@
-#include "DeclarationTable.h"
+#include "engine/DeclarationTable.h"
 
 namespace ostrevan {
 

@@ -1,4 +1,4 @@
-#include "QuestionDigest.h"
+#include "engine/QuestionDigest.h"
 
 #include <array>
 #include <cstddef>

@@ -1,7 +1,7 @@
-#include "QuestionEncoder.h"
+#include "engine/QuestionEncoder.h"
 
-#include "CodePageChoice.h"
-#include "TextDecoder.h"
+#include "engine/CodePageChoice.h"
+#include "engine/TextDecoder.h"
 
 namespace ostrevan {
 

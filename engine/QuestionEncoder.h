@@ -6,7 +6,7 @@
 // reaches the same digest without keeping the text; this is the plain form the tests, the fuzzers
 // and anyone who wants to see the bytes use.
 
-#include "CodePage.h"
+#include "engine/CodePage.h"
 
 #include <string>
 #include <string_view>

@@ -1,4 +1,4 @@
-#include "TextConsultation.h"
+#include "engine/TextConsultation.h"
 
 namespace ostrevan {
 

@@ -9,12 +9,12 @@
 // code page is chosen from those counts and each character's bytes are added as often as it
 // occurred. Reading the text and showing the answer are left to the callers.
 
-#include "Answer.h"
-#include "CodePage.h"
-#include "CodePageChoice.h"
-#include "DeclarationTable.h"
-#include "QuestionDigest.h"
-#include "TextDecoder.h"
+#include "engine/Answer.h"
+#include "engine/CodePage.h"
+#include "engine/CodePageChoice.h"
+#include "engine/DeclarationTable.h"
+#include "engine/QuestionDigest.h"
+#include "engine/TextDecoder.h"
 
 #include <array>
 #include <cstdint>

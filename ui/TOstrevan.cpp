@@ -1,16 +1,15 @@
-#include "TOstrevan.h"
+#include "ui/TOstrevan.h"
 
-#include "Keyboard.h"
-#include "TextConsultation.h"
-#include "TextField.h"
-#include "WindowLayout.h"
-#include "WindowTexts.h"
+#include "engine/TextConsultation.h"
+#include "ui/TextField.h"
 #include "ui_ostrevan.h"
+#include "window/WindowLayout.h"
+#include "window/WindowTexts.h"
 
 #include <QAbstractEventDispatcher>
 #include <QKeyEvent>
 #include <QScreen>
-#include <QShortcut>
+#include <QShortcutEvent>
 #include <QStyle>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -35,6 +34,7 @@ QString DocumentText(std::string_view text)
 TOstrevan::TOstrevan(QWidget* parent)
     : QWidget(parent)
     , ui(std::make_unique<Ui::TOstrevan>())
+    // The last step of creation, taken here so that the window never holds the table half-filled.
     , Declarations(ostrevan::FillDeclarationTable())
 {
     ui->setupUi(this);
@@ -46,16 +46,19 @@ TOstrevan::TOstrevan(QWidget* parent)
     setFont(font);
     resize(OuterSize);
     setMinimumSize(OuterSize);
-    for (const ostrevan::window::Command command : ostrevan::window::Commands)
-        Control(command).installEventFilter(this);
-    ui->Question->installEventFilter(this);
-    ui->Answer->installEventFilter(this);
-    connect(ui->Consult, &QPushButton::clicked, this, &TOstrevan::ConsultClick);
-    connect(ui->Clear, &QPushButton::clicked, this, &TOstrevan::ClearClick);
-    // Outside the two fields, which keep their own undo, Ctrl+Z takes back the last change to
-    // the question, so an accidental Erase loses nothing.
-    connect(new QShortcut(QKeySequence::Undo, this), &QShortcut::activated, ui->Question,
-        &QPlainTextEdit::undo);
+    for (const ostrevan::window::Control control : ostrevan::window::TabOrder)
+        Control(control).installEventFilter(this);
+    // A click by the mouse or by Space, which Qt's buttons take themselves.
+    connect(ui->Consult, &QPushButton::clicked, this, [this] {
+        Apply(ostrevan::window::WindowBehaviour::CommandClicked(
+                  State(), ostrevan::window::Command::Consult),
+            Qt::OtherFocusReason);
+    });
+    connect(ui->Clear, &QPushButton::clicked, this, [this] {
+        Apply(ostrevan::window::WindowBehaviour::CommandClicked(
+                  State(), ostrevan::window::Command::Clear),
+            Qt::OtherFocusReason);
+    });
 
     FormCreate();
 }
@@ -67,24 +70,13 @@ void TOstrevan::FormCreate()
     connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, this,
         &TOstrevan::UpdateCommandButtons);
     ShowAnswer(ostrevan::window::Welcome);
-    // The declaration table, the last step of creation, is filled in the constructor's initialiser
-    // list, so that the window never holds it half-filled.
 }
 
 // Runs each time the event loop has handled every waiting event, so it must cost no more for a
-// long question than for none. A second line, or a first line of any length, means there is a
-// question; both are stored counts, while QTextDocument::isEmpty() walks the document's tree.
+// long question than for none.
 void TOstrevan::UpdateCommandButtons()
 {
-    const QTextDocument& question = *ui->Question->document();
-    const bool hasQuestion = question.blockCount() > 1 || question.firstBlock().length() > 1;
-    if (!hasQuestion && (focusWidget() == ui->Consult || focusWidget() == ui->Clear)) {
-        // Left to itself Qt would pass the focus on to the next control; the window keeps it
-        // instead, so Tab then starts from the top.
-        setFocus(Qt::OtherFocusReason);
-    }
-    ui->Consult->setEnabled(hasQuestion);
-    ui->Clear->setEnabled(ui->Consult->isEnabled());
+    Apply(ostrevan::window::WindowBehaviour::Idle(State()), Qt::OtherFocusReason);
 }
 
 void TOstrevan::ConsultClick()
@@ -155,12 +147,12 @@ void TOstrevan::moveEvent(QMoveEvent* event)
 // window.
 void TOstrevan::FitOuterSizeToFrame()
 {
-    if (fittedToFrame || !shownBefore || windowHandle() == nullptr)
+    if (FittedToFrame || !ShownBefore || windowHandle() == nullptr)
         return;
     const QMargins frame = windowHandle()->frameMargins();
     if (frame.isNull())
         return;
-    fittedToFrame = true;
+    FittedToFrame = true;
     const QSize client = OuterSize.shrunkBy(frame);
     setMinimumSize(client);
     if (isMaximized() || isFullScreen())
@@ -187,12 +179,12 @@ void TOstrevan::changeEvent(QEvent* event)
     QWidget::changeEvent(event);
     if (event->type() != QEvent::ActivationChange)
         return;
-    // A window activated with no control focused would hand the focus to the first control that
-    // takes it: on an X server the check box, once the first idle pass has disabled both buttons.
-    // The window keeps the focus itself instead, so Space does nothing and Tab starts from the top.
-    // Qt hands a control that had the focus when the window was deactivated its focus back.
-    if (isActiveWindow() && focusWidget() == nullptr)
-        setFocus(Qt::ActiveWindowFocusReason);
+    // Qt hands a control its focus back by itself, and with none it would hand the focus to the
+    // first control that takes it; the shared behaviour decides instead.
+    if (isActiveWindow())
+        Apply(Behaviour.Activated(State()), Qt::ActiveWindowFocusReason);
+    else
+        Behaviour.Deactivated(State());
     FitOuterSizeToFrame();
 }
 
@@ -201,69 +193,167 @@ void TOstrevan::showEvent(QShowEvent* event)
     QWidget::showEvent(event);
     // The fields have their first native windows only now.
     FormResize();
-    if (shownBefore)
+    if (ShownBefore)
         return;
-    shownBefore = true;
+    ShownBefore = true;
     // Centred once, on the first showing; after that the window stays where the user puts it.
     Centre();
     windowHandle()->installEventFilter(this);
 }
 
-// Alt with C, E or V, or the letter alone where no text field would type it.
-void TOstrevan::Accelerate(QAbstractButton& control)
+QWidget& TOstrevan::Control(ostrevan::window::Control control)
 {
-    if (&control == ui->Velmarch) {
-        control.setFocus(Qt::ShortcutFocusReason);
-        control.click();
-    } else if (control.isEnabled()) {
-        // A button's accelerator clicks it where the focus is.
-        control.click();
+    switch (control) {
+    case ostrevan::window::Control::None:
+        break;
+    case ostrevan::window::Control::Consult:
+        return *ui->Consult;
+    case ostrevan::window::Control::Clear:
+        return *ui->Clear;
+    case ostrevan::window::Control::Velmarch:
+        return *ui->Velmarch;
+    case ostrevan::window::Control::Answer:
+        return *ui->Answer;
+    case ostrevan::window::Control::Question:
+        return *ui->Question;
+    }
+    return *this;
+}
+
+// A second line, or a first line of any length, means there is a question; both are stored counts,
+// while QTextDocument::isEmpty() walks the document's tree.
+ostrevan::window::WindowState TOstrevan::State() const
+{
+    const QTextDocument& question = *ui->Question->document();
+    ostrevan::window::WindowState state{
+        .hasQuestion = question.blockCount() > 1 || question.firstBlock().length() > 1,
+        .commandsEnabled = ui->Consult->isEnabled(),
+        .ticked = ui->Velmarch->isChecked(),
+    };
+    // The window's own last focused control, which it keeps while another window is active.
+    using ostrevan::window::Control;
+    const std::pair<const QWidget*, Control> controls[] = { { ui->Consult, Control::Consult },
+        { ui->Clear, Control::Clear }, { ui->Velmarch, Control::Velmarch },
+        { ui->Answer, Control::Answer }, { ui->Question, Control::Question } };
+    for (const auto& [widget, control] : controls)
+        if (focusWidget() == widget)
+            state.focus = control;
+    return state;
+}
+
+void TOstrevan::Apply(const ostrevan::window::Actions& actions, Qt::FocusReason reason)
+{
+    if (actions.focus)
+        Control(*actions.focus).setFocus(reason);
+    if (actions.toggleCheckBox)
+        ui->Velmarch->toggle();
+    if (actions.click == ostrevan::window::Command::Consult)
+        ConsultClick();
+    else if (actions.click == ostrevan::window::Command::Clear)
+        ClearClick();
+    if (actions.undoQuestion)
+        ui->Question->undo();
+    if (actions.enableCommands) {
+        ui->Consult->setEnabled(*actions.enableCommands);
+        ui->Clear->setEnabled(*actions.enableCommands);
     }
 }
 
-QAbstractButton& TOstrevan::Control(ostrevan::window::Command command) const
+namespace {
+
+// A key as the shared behaviour tells keys apart. A letter is the key's, whatever the keyboard
+// layout types for it with Alt held.
+ostrevan::window::KeyPress Translated(int key, Qt::KeyboardModifiers held)
 {
-    switch (command) {
-    case ostrevan::window::Command::Consult:
-        return *ui->Consult;
-    case ostrevan::window::Command::Clear:
-        return *ui->Clear;
-    case ostrevan::window::Command::Velmarch:
+    using ostrevan::window::Key;
+    ostrevan::window::KeyPress press{ .held = { .alt = held.testFlag(Qt::AltModifier),
+                                          .control = held.testFlag(Qt::ControlModifier),
+                                          .meta = held.testFlag(Qt::MetaModifier) },
+        .shift = held.testFlag(Qt::ShiftModifier) };
+    if (key >= Qt::Key_A && key <= Qt::Key_Z) {
+        press.key = Key::Letter;
+        press.letter = static_cast<char32_t>(key);
+        return press;
+    }
+    switch (key) {
+    case Qt::Key_Backtab:
+        press.shift = true;
+        press.key = Key::Tab;
+        break;
+    case Qt::Key_Tab:
+        press.key = Key::Tab;
+        break;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        press.key = Key::Enter;
+        break;
+    case Qt::Key_Escape:
+        press.key = Key::Escape;
+        break;
+    case Qt::Key_Space:
+        press.key = Key::Space;
+        break;
+    case Qt::Key_Left:
+        press.key = Key::Left;
+        break;
+    case Qt::Key_Right:
+        press.key = Key::Right;
+        break;
+    case Qt::Key_Up:
+        press.key = Key::Up;
+        break;
+    case Qt::Key_Down:
+        press.key = Key::Down;
+        break;
+    default:
         break;
     }
-    return *ui->Velmarch;
+    return press;
 }
 
-// The arrow keys step through Consult, Erase and the check box, wrapping at either end and
-// skipping disabled buttons.
-void TOstrevan::MoveFocusAmongCommands(int step)
+} // namespace
+
+// True when the shared behaviour takes the key rather than passing it on to the focused control.
+// A key it takes is claimed at its shortcut override, so that no mnemonic of a caption acts on it
+// first: Qt would move the focus to a button and click it only after an animation.
+bool TOstrevan::HandleKey(QEvent* event)
 {
-    using ostrevan::window::Commands;
-    const auto current = std::find_if(Commands.begin(), Commands.end(),
-        [this](ostrevan::window::Command command) { return &Control(command) == focusWidget(); });
-    if (current == Commands.end())
-        return;
-    std::array<bool, Commands.size()> enabled{};
-    for (std::size_t i = 0; i < Commands.size(); ++i)
-        enabled[i] = Control(Commands[i]).isEnabled();
-    if (const auto next = ostrevan::window::StepAmongCommands(*current, step, enabled))
-        Control(*next).setFocus(Qt::TabFocusReason);
+    switch (event->type()) {
+    case QEvent::ShortcutOverride: {
+        const auto& key = *static_cast<QKeyEvent*>(event);
+        if (Behaviour.KeyPressed(State(), Translated(key.key(), key.modifiers())).passOn)
+            return false;
+        event->accept();
+        return true;
+    }
+    case QEvent::KeyPress: {
+        const auto& key = *static_cast<QKeyEvent*>(event);
+        const ostrevan::window::Actions actions
+            = Behaviour.KeyPressed(State(), Translated(key.key(), key.modifiers()));
+        if (actions.passOn)
+            return false;
+        Apply(actions,
+            key.key() == Qt::Key_Tab || key.key() == Qt::Key_Backtab ? Qt::TabFocusReason
+                                                                     : Qt::ShortcutFocusReason);
+        return true;
+    }
+    case QEvent::Shortcut: {
+        // A caption's mnemonic that reached its control some other way than as a key press.
+        const QKeyCombination key = static_cast<QShortcutEvent*>(event)->key()[0];
+        const ostrevan::window::Actions actions
+            = Behaviour.KeyPressed(State(), Translated(key.key(), key.keyboardModifiers()));
+        if (!actions.passOn)
+            Apply(actions, Qt::ShortcutFocusReason);
+        return true;
+    }
+    default:
+        return false;
+    }
 }
 
-QAbstractButton* TOstrevan::AcceleratorFor(
-    const QKeyEvent& key, ostrevan::window::Focus focus) const
+bool TOstrevan::event(QEvent* event)
 {
-    // The key's letter whatever the keyboard layout types for it with Alt held.
-    char32_t letter = 0;
-    if (key.key() >= Qt::Key_A && key.key() <= Qt::Key_Z)
-        letter = static_cast<char32_t>(key.key());
-    const Qt::KeyboardModifiers held = key.modifiers();
-    const auto command = ostrevan::window::AcceleratorFor(letter,
-        { .alt = held.testFlag(Qt::AltModifier),
-            .control = held.testFlag(Qt::ControlModifier),
-            .meta = held.testFlag(Qt::MetaModifier) },
-        focus);
-    return command ? &Control(*command) : nullptr;
+    return HandleKey(event) || QWidget::event(event);
 }
 
 bool TOstrevan::eventFilter(QObject* watched, QEvent* event)
@@ -273,47 +363,5 @@ bool TOstrevan::eventFilter(QObject* watched, QEvent* event)
             FitOuterSizeToFrame();
         return QWidget::eventFilter(watched, event);
     }
-    if (event->type() == QEvent::KeyPress && (watched == ui->Question || watched == ui->Answer)) {
-        // A text field would type Alt with Shift and a letter; it is the capital accelerator.
-        const auto& key = *static_cast<QKeyEvent*>(event);
-        if (QAbstractButton* control = AcceleratorFor(key, ostrevan::window::Focus::TextField)) {
-            Accelerate(*control);
-            return true;
-        }
-        return QWidget::eventFilter(watched, event);
-    }
-    auto* control = qobject_cast<QAbstractButton*>(watched);
-    if (control == nullptr)
-        return QWidget::eventFilter(watched, event);
-    if (event->type() == QEvent::Shortcut) {
-        // Qt would move the focus to a button and click it only after an animation.
-        Accelerate(*control);
-        return true;
-    }
-    if (event->type() == QEvent::KeyPress) {
-        switch (static_cast<QKeyEvent*>(event)->key()) {
-        case Qt::Key_Right:
-        case Qt::Key_Down:
-            MoveFocusAmongCommands(+1);
-            return true;
-        case Qt::Key_Left:
-        case Qt::Key_Up:
-            MoveFocusAmongCommands(-1);
-            return true;
-        default:
-            break;
-        }
-    }
-    return QWidget::eventFilter(watched, event);
-}
-
-// Keys reach the window when no control has the focus, or when a button or the check box has
-// passed them on: there a letter acts like its accelerator, with or without Alt and Shift.
-void TOstrevan::keyPressEvent(QKeyEvent* event)
-{
-    if (QAbstractButton* control = AcceleratorFor(*event, ostrevan::window::Focus::Nothing)) {
-        Accelerate(*control);
-        return;
-    }
-    QWidget::keyPressEvent(event);
+    return HandleKey(event) || QWidget::eventFilter(watched, event);
 }

@@ -2,18 +2,18 @@
 
 // The one window of Ostrevan: a question above, an answer below, and between them a bar with
 // Consult, Erase and the Velmarch check box. The window holds the declaration table and only wires
-// its controls to the engine; the engine decides every answer.
+// its controls to the engine and to the shared behaviour: the engine decides every answer, the
+// shared behaviour every key, focus and enabling rule, and the window carries them out.
 
-#include "DeclarationTable.h"
-#include "Keyboard.h"
-#include "WindowLayout.h"
+#include "engine/DeclarationTable.h"
+#include "window/WindowBehaviour.h"
+#include "window/WindowLayout.h"
 
 #include <QWidget>
 
 #include <array>
 #include <memory>
 
-class QAbstractButton;
 class TextField;
 
 namespace Ui {
@@ -33,8 +33,8 @@ public:
 
 protected:
     void changeEvent(QEvent* event) override;
+    bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
@@ -48,17 +48,16 @@ private:
 
     static void ApplyTextMargins(TextField& field);
     void ShowAnswer(std::string_view answer);
-    QAbstractButton& Control(ostrevan::window::Command command) const;
-    // The control a key press acts on as an accelerator, if any, with the focus where it is.
-    QAbstractButton* AcceleratorFor(const QKeyEvent& key, ostrevan::window::Focus focus) const;
-    void Accelerate(QAbstractButton& control);
-    void MoveFocusAmongCommands(int step);
+    QWidget& Control(ostrevan::window::Control control);
+    ostrevan::window::WindowState State() const;
+    void Apply(const ostrevan::window::Actions& actions, Qt::FocusReason reason);
+    bool HandleKey(QEvent* event);
     void FitOuterSizeToFrame();
     void Centre();
 
     std::unique_ptr<Ui::TOstrevan> ui;
-    // Filled as the window is created and never changed afterwards.
     const ostrevan::DeclarationTable Declarations;
-    bool shownBefore = false;
-    bool fittedToFrame = false;
+    ostrevan::window::WindowBehaviour Behaviour{ ostrevan::window::QtWindow };
+    bool ShownBefore = false;
+    bool FittedToFrame = false;
 };

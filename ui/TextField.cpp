@@ -1,4 +1,4 @@
-#include "TextField.h"
+#include "ui/TextField.h"
 
 #include <QScrollBar>
 

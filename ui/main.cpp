@@ -1,5 +1,5 @@
-#include "TOstrevan.h"
-#include "TaskBarName.h"
+#include "ui/TOstrevan.h"
+#include "window/TaskBarName.h"
 
 #include <QApplication>
 #include <QIcon>

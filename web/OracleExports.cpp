@@ -5,13 +5,12 @@
 // by the script once a question has needed it. Reading the page's fields, fetching tables and
 // showing the answer are the script's work.
 
-#include "Answer.h"
-#include "CodePage.h"
-#include "DeclarationTable.h"
-#include "Keyboard.h"
-#include "QuestionDigest.h"
-#include "TextConsultation.h"
-#include "WindowLayout.h"
+#include "engine/Answer.h"
+#include "engine/CodePage.h"
+#include "engine/DeclarationTable.h"
+#include "engine/QuestionDigest.h"
+#include "engine/TextConsultation.h"
+#include "window/WindowLayout.h"
 
 #include <array>
 #include <cstddef>
@@ -139,26 +138,6 @@ EMSCRIPTEN_KEEPALIVE const char* ostrevan_finish_bytes(int reference)
 EMSCRIPTEN_KEEPALIVE std::size_t ostrevan_answer_size()
 {
     return answer.size();
-}
-
-// The command (0 Consult, 1 Erase, 2 the check box) a key acts on, or -1. `focus` is 0 for no
-// control, 1 for a command and 2 for a text field.
-EMSCRIPTEN_KEEPALIVE int ostrevan_accelerator(
-    std::uint32_t letter, int alt, int control, int meta, int focus)
-{
-    const auto command = window::AcceleratorFor(static_cast<char32_t>(letter),
-        { .alt = alt != 0, .control = control != 0, .meta = meta != 0 },
-        static_cast<window::Focus>(focus));
-    return command ? static_cast<int>(*command) : -1;
-}
-
-// Where an arrow key takes the focus from command `from`, or -1.
-EMSCRIPTEN_KEEPALIVE int ostrevan_step_among_commands(
-    int from, int step, int consultEnabled, int clearEnabled)
-{
-    const auto command = window::StepAmongCommands(
-        static_cast<window::Command>(from), step, { consultEnabled != 0, clearEnabled != 0, true });
-    return command ? static_cast<int>(*command) : -1;
 }
 
 // A text field's formatting rectangle: left, top, right and bottom, from ostrevan_numbers.

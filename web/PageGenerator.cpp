@@ -5,8 +5,8 @@
 //
 //   ostrevan-page-generator TEMPLATE OUTPUT
 
-#include "WindowLayout.h"
-#include "WindowTexts.h"
+#include "window/WindowLayout.h"
+#include "window/WindowTexts.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -7,7 +7,6 @@
 import createEngine from './engine.js';
 
 export const Commands = ['consult', 'clear', 'velmarch'];
-export const Focus = { nothing: 0, command: 1, textField: 2 };
 
 export async function loadOracle(options = {}) {
   const wasm = await createEngine(options);
@@ -87,12 +86,12 @@ export async function loadOracle(options = {}) {
     // The answer to a text, as the text a field shows.
     answer: async (text, reference) => codePage.decode(await consultText(text, reference)),
 
-    // The command (an index into Commands) a key acts on, or -1.
-    acceleratorFor: (letter, { alt, control, meta }, focus) =>
-      wasm._ostrevan_accelerator(letter.codePointAt(0), alt, control, meta, focus),
-    // Where an arrow key takes the focus from command `from` (+1 or -1), or -1.
-    stepAmongCommands: (from, step, consultEnabled, clearEnabled) =>
-      wasm._ostrevan_step_among_commands(from, step, consultEnabled, clearEnabled),
+    // The window's shared behaviour: each takes what the page holds, [hasQuestion,
+    // commandsEnabled, focus, ticked], and gives the actions packed as BehaviourExports.cpp says.
+    keyPressed: (state, key, letter, modifiers) =>
+      wasm._ostrevan_key_pressed(...state, key, letter, modifiers),
+    commandClicked: (state, command) => wasm._ostrevan_command_clicked(...state, command),
+    idle: (state) => wasm._ostrevan_idle(...state),
 
     formattingRect(width, height, scrollBarWidth) {
       wasm._ostrevan_formatting_rect(width, height, scrollBarWidth);

@@ -1,10 +1,11 @@
-// The page's behaviour, the window's rules as far as a browser allows: the buttons are enabled
-// exactly while Question holds a character, Consult puts the engine's answer into Answer (only
-// when it differs), Erase empties Question in a way Ctrl+Z undoes, the accelerators and arrow keys
-// act as the window decides, and the text margins follow the window's formula. The service worker
-// keeps the page's files for use offline.
+// The page's side of the window's shared behaviour: it tells the shared behaviour (in the
+// WebAssembly module) what the page holds and which key, click or idle pass came, and carries out
+// what it decides; the browser keeps Tab once a control has the focus, and what a focused control
+// does with a key passed on to it. Consult puts the engine's answer into Answer (only when it
+// differs), Erase empties Question in a way Ctrl+Z undoes, and the text margins follow the window's
+// formula. The service worker keeps the page's files for use offline.
 
-import { Commands, Focus, loadOracle } from './oracle.js';
+import { Commands, loadOracle } from './oracle.js';
 
 const oracle = await loadOracle();
 
@@ -14,12 +15,43 @@ const announcer = document.getElementById('announcer');
 const commands = Commands.map((id) => document.getElementById(id));
 const [consult, clear, velmarch] = commands;
 
+// In the shared behaviour's order: no control, Consult, Erase, the check box, Answer, Question.
+const controls = [null, consult, clear, velmarch, answer, question];
+
+function state() {
+  const focus = Math.max(0, controls.indexOf(document.activeElement));
+  return [question.value.length > 0, !consult.disabled, focus, velmarch.checked];
+}
+
+// Carries out the packed actions; true when a key is to go on to the focused control.
+function apply(packed) {
+  const focus = packed & 7;
+  if (focus === 1) document.activeElement?.blur();
+  else if (focus > 1) controls[focus - 1].focus();
+  if (packed & (1 << 3)) velmarch.checked = !velmarch.checked;
+  const click = (packed >> 4) & 3;
+  if (click === 1) consultClick();
+  else if (click === 2) clearClick();
+  if (packed & (1 << 6)) {
+    // The browser's undo would move the focus into Question; it stays where it was.
+    const focused = document.activeElement;
+    document.execCommand('undo');
+    if (document.activeElement !== focused) {
+      document.activeElement.blur();
+      if (focused && focused !== document.body) focused.focus();
+    }
+  }
+  if (packed & (1 << 7)) {
+    consult.disabled = !(packed & (1 << 8));
+    clear.disabled = consult.disabled;
+  }
+  return (packed & (1 << 9)) !== 0;
+}
+
+// The page has no idle notification of its own, so it runs the idle pass after every event it
+// handles and every edit of Question.
 function updateCommandButtons() {
-  const hasQuestion = question.value.length > 0;
-  consult.disabled = !hasQuestion;
-  clear.disabled = !hasQuestion;
-  // A control that loses its focus by being disabled leaves no control focused, as in the window.
-  if (document.activeElement?.disabled) document.activeElement.blur();
+  apply(oracle.idle(state()));
 }
 
 // A question in Chinese, Japanese or Korean may wait here for its code-page table; the answer
@@ -45,58 +77,37 @@ function clearClick() {
   question.focus({ preventScroll: true });
   question.select();
   document.execCommand('delete');
-  updateCommandButtons();
   if (focused === question) return;
-  // The focus goes back where it was, unless that was a button Erase has just disabled.
+  // The focus goes back where it was; a disabled button does not take it.
   question.blur();
-  if (focused && focused !== document.body && !focused.disabled) focused.focus();
+  if (focused && focused !== document.body) focused.focus();
 }
 
-function focusKind() {
-  const focused = document.activeElement;
-  if (commands.includes(focused)) return Focus.command;
-  if (focused === question || focused === answer) return Focus.textField;
-  return Focus.nothing;
-}
+// The shared behaviour's keys: a letter, Tab, Enter, Esc, Space, the four arrows, and any other.
+const Keys = { Tab: 1, Enter: 2, Escape: 3, ' ': 4, ArrowLeft: 5, ArrowRight: 6, ArrowUp: 7, ArrowDown: 8 };
+const Letter = 0;
+const Other = 9;
 
 // The letter of a key press, the same whichever character Alt makes of it on this keyboard.
 function letterOf(event) {
   const code = /^Key([A-Z])$/.exec(event.code);
   if (event.altKey && code) return code[1];
-  return [...event.key].length === 1 ? event.key : '';
+  return /^[A-Za-z]$/.test(event.key) ? event.key : '';
 }
 
-const StepOfArrow = { ArrowRight: 1, ArrowDown: 1, ArrowLeft: -1, ArrowUp: -1 };
-
 function keyDown(event) {
-  const focus = focusKind();
-  const step = StepOfArrow[event.key];
-  if (step && focus === Focus.command && !event.altKey && !event.ctrlKey && !event.metaKey) {
-    const from = commands.indexOf(document.activeElement);
-    const to = oracle.stepAmongCommands(from, step, !consult.disabled, !clear.disabled);
-    if (to >= 0) commands[to].focus();
-    event.preventDefault();
-    return;
-  }
-  // Undo reaches Question's edits, Erase among them, wherever the focus is outside a text field.
-  if (focus !== Focus.textField && event.ctrlKey && !event.altKey && event.key.toLowerCase() === 'z') {
-    document.execCommand('undo');
-    updateCommandButtons();
-    event.preventDefault();
-    return;
-  }
   const letter = letterOf(event);
-  if (!letter) return;
-  const held = { alt: event.altKey, control: event.ctrlKey, meta: event.metaKey };
-  const command = oracle.acceleratorFor(letter, held, focus);
-  if (command < 0) return;
+  const key = letter ? Letter : (Keys[event.key] ?? Other);
+  const modifiers = event.altKey | (event.ctrlKey << 1) | (event.metaKey << 2) | (event.shiftKey << 3);
+  const code = letter ? letter.codePointAt(0) : 0;
+  if (apply(oracle.keyPressed(state(), key, code, modifiers))) return;
   event.preventDefault();
-  if (commands[command] === velmarch) {
-    velmarch.focus();
-    velmarch.click();
-  } else if (!commands[command].disabled) {
-    commands[command].click();
-  }
+  updateCommandButtons();
+}
+
+function commandClick(command) {
+  apply(oracle.commandClicked(state(), command));
+  updateCommandButtons();
 }
 
 // The window's text margins, from each field's outer size and its scroll bar's width.
@@ -116,8 +127,10 @@ function applyTextMargins() {
 }
 
 question.addEventListener('input', updateCommandButtons);
-consult.addEventListener('click', consultClick);
-clear.addEventListener('click', clearClick);
+// A click by the mouse, or by Space on a focused button, which the browser gives as a click.
+consult.addEventListener('click', () => commandClick(Commands.indexOf('consult')));
+clear.addEventListener('click', () => commandClick(Commands.indexOf('clear')));
+velmarch.addEventListener('click', updateCommandButtons);
 document.addEventListener('keydown', keyDown);
 window.addEventListener('resize', applyTextMargins);
 

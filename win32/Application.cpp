@@ -1,4 +1,4 @@
-#include "Application.h"
+#include "win32/Application.h"
 
 namespace ostrevan::win32 {
 

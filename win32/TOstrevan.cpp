@@ -1,10 +1,10 @@
-#include "TOstrevan.h"
+#include "win32/TOstrevan.h"
 
-#include "Dpi.h"
-#include "Panel.h"
-#include "TextConsultation.h"
-#include "WindowLayout.h"
-#include "WindowTexts.h"
+#include "engine/TextConsultation.h"
+#include "win32/Dpi.h"
+#include "win32/Panel.h"
+#include "window/WindowLayout.h"
+#include "window/WindowTexts.h"
 
 #include <algorithm>
 #include <string>
@@ -66,6 +66,7 @@ HWND CreateControl(HINSTANCE instance, HWND parent, DWORD extendedStyle, const w
 TOstrevan::TOstrevan(HINSTANCE instance, ostrevan::win32::Application& application)
     : Instance(instance)
     , App(application)
+    // The last step of creation, taken here so that the window never holds the table half-filled.
     , Declarations(ostrevan::FillDeclarationTable())
 {
     INITCOMMONCONTROLSEX controls{ sizeof(INITCOMMONCONTROLSEX), ICC_STANDARD_CLASSES };
@@ -154,22 +155,22 @@ LRESULT TOstrevan::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
         return 0;
     }
     case WM_ACTIVATE:
-        // A window that is not a dialog would give the focus to itself on every activation; the
-        // control that had it gets it back instead.
+        // A window that is not a dialog would give the focus to itself on every activation.
         if (LOWORD(wParam) == WA_INACTIVE) {
-            const HWND focus = GetFocus();
-            FocusWhenDeactivated = focus != Window && IsChild(Window, focus) ? focus : nullptr;
-        } else if (FocusWhenDeactivated != nullptr && IsWindowEnabled(FocusWhenDeactivated)) {
-            SetFocus(FocusWhenDeactivated);
-            return 0;
+            Behaviour.Deactivated(State());
+            break;
         }
-        break;
+        Apply(Behaviour.Activated(State()));
+        return 0;
     case WM_COMMAND:
+        // A click by the mouse, by Space or by BM_CLICK, which the buttons take themselves.
         if (HIWORD(wParam) == BN_CLICKED) {
             if (LOWORD(wParam) == ConsultId)
-                ConsultClick();
+                Apply(ostrevan::window::WindowBehaviour::CommandClicked(
+                    State(), ostrevan::window::Command::Consult));
             else if (LOWORD(wParam) == ClearId)
-                ClearClick();
+                Apply(ostrevan::window::WindowBehaviour::CommandClicked(
+                    State(), ostrevan::window::Command::Clear));
         }
         // IDOK and IDCANCEL, the dialog manager's Enter and Esc, do nothing.
         return 0;
@@ -211,8 +212,6 @@ void TOstrevan::FormCreate()
 {
     App.OnIdle = [this] { UpdateCommandButtons(); };
     ShowAnswer(layout::Welcome);
-    // The declaration table, the last step of creation, is filled in the constructor's initialiser
-    // list, so that the window never holds it half-filled.
 }
 
 // Runs each time the message loop has emptied the queue, so it must cost no more for a long
@@ -221,17 +220,7 @@ void TOstrevan::UpdateCommandButtons()
 {
     if (Window == nullptr)
         return;
-    const bool hasQuestion = GetWindowTextLengthW(Question) > 0;
-    if (!hasQuestion) {
-        // A disabled control would keep the focus and swallow every key; the window takes it.
-        const HWND focus = GetFocus();
-        if (focus == Consult || focus == Clear)
-            SetFocus(Window);
-    }
-    if ((IsWindowEnabled(Consult) != FALSE) != hasQuestion)
-        EnableWindow(Consult, hasQuestion);
-    if (IsWindowEnabled(Clear) != IsWindowEnabled(Consult))
-        EnableWindow(Clear, IsWindowEnabled(Consult));
+    Apply(ostrevan::window::WindowBehaviour::Idle(State()));
 }
 
 void TOstrevan::ConsultClick()
@@ -335,79 +324,109 @@ void TOstrevan::Centre()
     SetWindowPos(Window, nullptr, at.x, at.y, 0, 0, SWP_NOZORDER | SWP_NOSIZE | SWP_NOACTIVATE);
 }
 
-HWND TOstrevan::Control(ostrevan::window::Command command) const
+HWND TOstrevan::Control(ostrevan::window::Control control) const
 {
-    switch (command) {
-    case ostrevan::window::Command::Consult:
+    switch (control) {
+    case ostrevan::window::Control::None:
+        break;
+    case ostrevan::window::Control::Consult:
         return Consult;
-    case ostrevan::window::Command::Clear:
+    case ostrevan::window::Control::Clear:
         return Clear;
-    case ostrevan::window::Command::Velmarch:
+    case ostrevan::window::Control::Velmarch:
+        return Velmarch;
+    case ostrevan::window::Control::Answer:
+        return Answer;
+    case ostrevan::window::Control::Question:
+        return Question;
+    }
+    return Window;
+}
+
+ostrevan::window::WindowState TOstrevan::State() const
+{
+    ostrevan::window::WindowState state{ .hasQuestion = GetWindowTextLengthW(Question) > 0,
+        .commandsEnabled = IsWindowEnabled(Consult) != FALSE,
+        .ticked = SendMessageW(Velmarch, BM_GETCHECK, 0, 0) == BST_CHECKED };
+    const HWND focus = GetFocus();
+    for (const ostrevan::window::Control control : ostrevan::window::TabOrder)
+        if (focus == Control(control))
+            state.focus = control;
+    return state;
+}
+
+void TOstrevan::Apply(const ostrevan::window::Actions& actions)
+{
+    if (actions.focus)
+        SetFocus(Control(*actions.focus));
+    if (actions.toggleCheckBox) {
+        const bool checked = SendMessageW(Velmarch, BM_GETCHECK, 0, 0) == BST_CHECKED;
+        SendMessageW(Velmarch, BM_SETCHECK, checked ? BST_UNCHECKED : BST_CHECKED, 0);
+    }
+    if (actions.click == ostrevan::window::Command::Consult)
+        ConsultClick();
+    else if (actions.click == ostrevan::window::Command::Clear)
+        ClearClick();
+    if (actions.undoQuestion)
+        SendMessageW(Question, EM_UNDO, 0, 0);
+    // Giving a button the state it already has changes nothing, not even a repaint.
+    if (actions.enableCommands) {
+        for (const HWND button : { Consult, Clear })
+            if ((IsWindowEnabled(button) != FALSE) != *actions.enableCommands)
+                EnableWindow(button, *actions.enableCommands);
+    }
+}
+
+namespace {
+
+// A key as the shared behaviour tells keys apart.
+ostrevan::window::KeyPress Translated(const MSG& message)
+{
+    using ostrevan::window::Key;
+    ostrevan::window::KeyPress press{
+        .held = { .alt = (HIWORD(message.lParam) & KF_ALTDOWN) != 0,
+            .control = Held(VK_CONTROL),
+            .meta = Held(VK_LWIN) || Held(VK_RWIN) },
+        .shift = Held(VK_SHIFT),
+    };
+    const auto key = static_cast<int>(message.wParam);
+    if (key >= 'A' && key <= 'Z') {
+        press.key = Key::Letter;
+        press.letter = static_cast<char32_t>(key);
+        return press;
+    }
+    switch (key) {
+    case VK_TAB:
+        press.key = Key::Tab;
+        break;
+    case VK_RETURN:
+        press.key = Key::Enter;
+        break;
+    case VK_ESCAPE:
+        press.key = Key::Escape;
+        break;
+    case VK_SPACE:
+        press.key = Key::Space;
+        break;
+    case VK_LEFT:
+        press.key = Key::Left;
+        break;
+    case VK_RIGHT:
+        press.key = Key::Right;
+        break;
+    case VK_UP:
+        press.key = Key::Up;
+        break;
+    case VK_DOWN:
+        press.key = Key::Down;
+        break;
+    default:
         break;
     }
-    return Velmarch;
+    return press;
 }
 
-ostrevan::window::Focus TOstrevan::FocusKind(HWND focus) const
-{
-    if (focus == Question || focus == Answer)
-        return ostrevan::window::Focus::TextField;
-    if (focus == Consult || focus == Clear || focus == Velmarch)
-        return ostrevan::window::Focus::Command;
-    return ostrevan::window::Focus::Nothing;
-}
-
-// A button's accelerator clicks it where the focus is, and nothing while it is disabled; the check
-// box's moves the focus to the check box and toggles it.
-void TOstrevan::Accelerate(ostrevan::window::Command command)
-{
-    const HWND control = Control(command);
-    if (command == ostrevan::window::Command::Velmarch) {
-        SetFocus(control);
-        const bool checked = SendMessageW(control, BM_GETCHECK, 0, 0) == BST_CHECKED;
-        SendMessageW(control, BM_SETCHECK, checked ? BST_UNCHECKED : BST_CHECKED, 0);
-        return;
-    }
-    if (!IsWindowEnabled(control))
-        return;
-    if (command == ostrevan::window::Command::Consult)
-        ConsultClick();
-    else
-        ClearClick();
-}
-
-void TOstrevan::MoveFocusAmongCommands(HWND focus, int step)
-{
-    using ostrevan::window::Commands;
-    const auto current = std::find_if(Commands.begin(), Commands.end(),
-        [&](ostrevan::window::Command command) { return Control(command) == focus; });
-    if (current == Commands.end())
-        return;
-    std::array<bool, Commands.size()> enabled{};
-    for (std::size_t i = 0; i < Commands.size(); ++i)
-        enabled[i] = IsWindowEnabled(Control(Commands[i])) != FALSE;
-    if (const auto next = ostrevan::window::StepAmongCommands(*current, step, enabled))
-        SetFocus(Control(*next));
-}
-
-// Consult, Erase, the check box, Answer, Question and round again, skipping disabled controls.
-// With no control focused, Tab starts at the first and Shift+Tab at the last; the dialog manager
-// finds no starting point there.
-void TOstrevan::MoveFocusInTabOrder(HWND focus, bool backwards)
-{
-    const std::array<HWND, 5> order{ Consult, Clear, Velmarch, Answer, Question };
-    const int count = static_cast<int>(order.size());
-    const auto found = std::find(order.begin(), order.end(), focus);
-    int index
-        = found == order.end() ? (backwards ? count : -1) : static_cast<int>(found - order.begin());
-    for (int tried = 0; tried < count; ++tried) {
-        index = ((index + (backwards ? -1 : 1)) % count + count) % count;
-        if (IsWindowEnabled(order[static_cast<std::size_t>(index)])) {
-            SetFocus(order[static_cast<std::size_t>(index)]);
-            return;
-        }
-    }
-}
+} // namespace
 
 bool TOstrevan::PreTranslateKey(MSG& message)
 {
@@ -415,56 +434,15 @@ bool TOstrevan::PreTranslateKey(MSG& message)
         return false;
     if (message.hwnd != Window && !IsChild(Window, message.hwnd))
         return false;
-    const HWND focus = GetFocus();
-    const ostrevan::window::Focus kind = FocusKind(focus);
-    const auto key = static_cast<int>(message.wParam);
-    const bool alt = (HIWORD(message.lParam) & KF_ALTDOWN) != 0;
-    const bool control = Held(VK_CONTROL);
-    const bool shift = Held(VK_SHIFT);
-
-    if (key >= 'A' && key <= 'Z') {
-        const auto command = ostrevan::window::AcceleratorFor(static_cast<char32_t>(key),
-            { .alt = alt, .control = control, .meta = Held(VK_LWIN) || Held(VK_RWIN) }, kind);
-        if (command) {
-            Accelerate(*command);
-            // The key still reaches the window untranslated: no character follows it, and the
-            // window knows a key came with Alt, so letting Alt go does not open the window menu.
-            DispatchMessageW(&message);
-            return true;
-        }
-        // Ctrl+Z outside the two fields, which keep their own undo, takes back the last change
-        // to the question, so an accidental Erase loses nothing.
-        if (key == 'Z' && control && !alt && kind != ostrevan::window::Focus::TextField) {
-            SendMessageW(Question, EM_UNDO, 0, 0);
-            return true;
-        }
+    const ostrevan::window::KeyPress press = Translated(message);
+    const ostrevan::window::Actions actions = Behaviour.KeyPressed(State(), press);
+    if (actions.passOn)
         return false;
+    Apply(actions);
+    if (press.key == ostrevan::window::Key::Letter && !actions.undoQuestion) {
+        // An accelerator still reaches the window untranslated: no character follows it, and the
+        // window knows a key came with Alt, so letting Alt go does not open the window menu.
+        DispatchMessageW(&message);
     }
-    if (alt || control)
-        return false;
-    switch (key) {
-    case VK_TAB:
-        MoveFocusInTabOrder(focus, shift);
-        return true;
-    case VK_ESCAPE:
-        // Esc does nothing; a multi-line edit control would otherwise ask its parent to close.
-        return true;
-    case VK_RETURN:
-        if (kind == ostrevan::window::Focus::TextField)
-            return false;
-        // Enter clicks a focused button, and does nothing on the check box or on no control.
-        if ((focus == Consult || focus == Clear) && IsWindowEnabled(focus))
-            SendMessageW(focus, BM_CLICK, 0, 0);
-        return true;
-    case VK_LEFT:
-    case VK_UP:
-    case VK_RIGHT:
-    case VK_DOWN:
-        if (kind != ostrevan::window::Focus::Command)
-            return false;
-        MoveFocusAmongCommands(focus, key == VK_RIGHT || key == VK_DOWN ? +1 : -1);
-        return true;
-    default:
-        return false;
-    }
+    return true;
 }

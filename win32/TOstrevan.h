@@ -2,12 +2,12 @@
 
 // The one window of Ostrevan on Windows, made of the Windows API's own controls: a question above,
 // an answer below, and between them a bar with Consult, Erase and the Velmarch check box. Sizes,
-// texts and keyboard decisions come from the rules every window shares (window/); the engine
-// decides every answer. The window only places its controls and wires them to the two.
+// texts and every key, focus and enabling decision come from what every window shares (window/);
+// the engine decides every answer. The window only places its controls and wires them to the two.
 
-#include "Application.h"
-#include "DeclarationTable.h"
-#include "Keyboard.h"
+#include "engine/DeclarationTable.h"
+#include "win32/Application.h"
+#include "window/WindowBehaviour.h"
 
 #include <array>
 #include <string_view>
@@ -25,8 +25,8 @@ public:
 
     HWND Handle() const { return Window; }
 
-    // The keys whose rules the dialog manager does not follow, handled before it sees them; true
-    // when `message` was one of them.
+    // Every key for the window, before the dialog manager sees it: the shared behaviour decides
+    // it, and true means it was taken rather than passed on to the focused control.
     bool PreTranslateKey(MSG& message);
 
     // The control IDs, which tests use to find the controls. They stay clear of IDOK (1) and
@@ -58,11 +58,9 @@ private:
     void UseDensity(int dotsPerInch);
     void Centre();
     void ShowAnswer(std::string_view answer);
-    HWND Control(ostrevan::window::Command command) const;
-    ostrevan::window::Focus FocusKind(HWND focus) const;
-    void Accelerate(ostrevan::window::Command command);
-    void MoveFocusAmongCommands(HWND focus, int step);
-    void MoveFocusInTabOrder(HWND focus, bool backwards);
+    HWND Control(ostrevan::window::Control control) const;
+    ostrevan::window::WindowState State() const;
+    void Apply(const ostrevan::window::Actions& actions);
 
     HINSTANCE Instance;
     ostrevan::win32::Application& App;
@@ -77,8 +75,6 @@ private:
     HFONT Font = nullptr;
     int DotsPerInch = 96;
     bool ShownBefore = false;
-    // The control that had the focus when the window was last deactivated.
-    HWND FocusWhenDeactivated = nullptr;
-    // Filled as the window is created and never changed afterwards.
+    ostrevan::window::WindowBehaviour Behaviour{ ostrevan::window::WindowsWindow };
     const ostrevan::DeclarationTable Declarations;
 };

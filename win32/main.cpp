@@ -1,7 +1,7 @@
 // Ostrevan on Windows: the one window, its message loop and the exit code 0.
 
-#include "Application.h"
-#include "TOstrevan.h"
+#include "win32/Application.h"
+#include "win32/TOstrevan.h"
 
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int showCommand)
 {

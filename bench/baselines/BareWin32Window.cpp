@@ -1,7 +1,7 @@
 // The baseline for the native Windows window's start-up and memory: one empty window of the same
 // outer size and caption, shown, with a plain message loop, and nothing else.
 
-#include "WindowLayout.h"
+#include "window/WindowLayout.h"
 
 #include <windows.h>
 

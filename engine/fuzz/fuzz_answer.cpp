@@ -3,11 +3,11 @@
 // behind it has a fast path and a plain one that goes a character at a time; they must agree on
 // every input, and so must a question that arrives in two pieces.
 
-#include "Answer.h"
-#include "DeclarationTable.h"
-#include "DigestByCharacter.h"
-#include "FuzzCheck.h"
-#include "QuestionDigest.h"
+#include "engine/Answer.h"
+#include "engine/DeclarationTable.h"
+#include "engine/QuestionDigest.h"
+#include "engine/fuzz/FuzzCheck.h"
+#include "engine/testing/DigestByCharacter.h"
 
 #include <algorithm>
 #include <cstddef>

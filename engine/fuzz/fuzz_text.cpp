@@ -5,10 +5,10 @@
 // which take text in pieces; the streaming consultation, which never holds the text and learns its
 // code page only at the end, must digest the same question, less its final line break if asked.
 
-#include "FuzzCheck.h"
-#include "QuestionDigest.h"
-#include "QuestionEncoder.h"
-#include "TextConsultation.h"
+#include "engine/QuestionDigest.h"
+#include "engine/QuestionEncoder.h"
+#include "engine/TextConsultation.h"
+#include "engine/fuzz/FuzzCheck.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -4,7 +4,7 @@
 // plain definition the engine's fast digest is checked against by the tests and the fuzzers. It is
 // kept apart from the engine on purpose, so that a mistake in one is not copied into the other.
 
-#include "QuestionDigest.h"
+#include "engine/QuestionDigest.h"
 
 #include <cstdint>
 #include <string_view>

@@ -3,11 +3,12 @@
 // The example questions the engine's tests answer, with what each must give: questions as exact
 // bytes with the positions and reference their answer shows, and texts in UTF-8 and UTF-16 with
 // the code page chosen for them and the question bytes they become (for texts beyond
-// Windows-1252, the bytes Python's codecs give in that code page). Other checks answer the same examples too (the WebAssembly
-// engine is compared with the native one on them), so they live here rather than in one test.
+// Windows-1252, the bytes Python's codecs give in that code page). Other checks answer the same
+// examples too (the WebAssembly engine is compared with the native one on them), so they live here
+// rather than in one test.
 
-#include "Answer.h"
-#include "CodePage.h"
+#include "engine/Answer.h"
+#include "engine/CodePage.h"
 
 #include <cstddef>
 #include <string_view>

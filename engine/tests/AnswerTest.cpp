@@ -1,6 +1,6 @@
-#include "Answer.h"
+#include "engine/Answer.h"
 
-#include "ExampleConsultations.h"
+#include "engine/testing/ExampleConsultations.h"
 
 #include <gtest/gtest.h>
 

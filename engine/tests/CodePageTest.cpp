@@ -1,8 +1,8 @@
-#include "CodePage.h"
+#include "engine/CodePage.h"
 
-#include "CodePageChoice.h"
-#include "QuestionEncoder.h"
-#include "TextConsultation.h"
+#include "engine/CodePageChoice.h"
+#include "engine/QuestionEncoder.h"
+#include "engine/TextConsultation.h"
 
 #include <gtest/gtest.h>
 

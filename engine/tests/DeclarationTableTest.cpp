@@ -1,4 +1,4 @@
-#include "DeclarationTable.h"
+#include "engine/DeclarationTable.h"
 
 #include <gtest/gtest.h>
 
@@ -79,6 +79,8 @@ TEST(DeclarationTable, KeepsTheFormOfEveryEntry)
         questions += entry.back() == '?';
         exclamations += entry.back() == '!';
         parentheses += entry.back() == ')';
+        // The table writes its apostrophes as grave accents, and they are bytes of every answer
+        // that holds them: changed to apostrophes, those answers would change.
         graves += Contains(entry, "`");
         bars += Contains(entry, "|");
         slashes += Contains(entry, "/");

@@ -1,6 +1,6 @@
-#include "DigestByCharacter.h"
-#include "QuestionDigest.h"
-#include "TestTexts.h"
+#include "engine/QuestionDigest.h"
+#include "engine/testing/DigestByCharacter.h"
+#include "engine/testing/TestTexts.h"
 
 #include <gtest/gtest.h>
 

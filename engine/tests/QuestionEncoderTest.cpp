@@ -1,6 +1,6 @@
-#include "QuestionEncoder.h"
+#include "engine/QuestionEncoder.h"
 
-#include "ExampleConsultations.h"
+#include "engine/testing/ExampleConsultations.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
-#include "TextConsultation.h"
+#include "engine/TextConsultation.h"
 
-#include "ExampleConsultations.h"
-#include "QuestionEncoder.h"
+#include "engine/QuestionEncoder.h"
+#include "engine/testing/ExampleConsultations.h"
 
 #include <gtest/gtest.h>
 

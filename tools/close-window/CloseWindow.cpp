@@ -2,7 +2,7 @@
 // real window from outside: the window's smoke test and the package test.
 // Usage: close-window WINDOW-ID
 
-#include "AskToClose.h"
+#include "tools/close-window/AskToClose.h"
 
 #include <cstdio>
 #include <cstdlib>

@@ -127,7 +127,7 @@ def array(name, table):
 
 
 def source(function, tables):
-    text = [HEADER, '#include "CodePageData.h"\n\nnamespace ostrevan {\n\nnamespace {\n\n// clang-format off\n']
+    text = [HEADER, '#include "engine/CodePageData.h"\n\nnamespace ostrevan {\n\nnamespace {\n\n// clang-format off\n']
     for code_page, table in tables.items():
         text.append(array(f"Cp{code_page}", table) + "\n")
     text.append("// clang-format on\n\n} // namespace\n\n")
@@ -159,7 +159,7 @@ def script_ranges(scripts_txt):
             merged.append([first, last, script])
     version = re.search(r"Scripts-([\d.]+)\.txt", pathlib.Path(scripts_txt).read_text(encoding="utf-8"))
     text = [HEADER, f"// Unicode {version[1] if version else '?'}.\n"]
-    text.append('#include "CodePageData.h"\n\nnamespace ostrevan {\n\nnamespace {\n\n// clang-format off\n')
+    text.append('#include "engine/CodePageData.h"\n\nnamespace ostrevan {\n\nnamespace {\n\n// clang-format off\n')
     text.append("constexpr ScriptRange Ranges[] = {\n")
     for first, last, script in merged:
         text.append(f"    {{0x{first:04X},0x{last:04X},Script::{script}}},\n")

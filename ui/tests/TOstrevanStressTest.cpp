@@ -3,7 +3,7 @@
 // taken back. Whatever happens, the answer is the engine's answer to the text the question field
 // holds, the layout keeps its rules, and nothing typed is ever lost.
 
-#include "WindowFixture.h"
+#include "ui/tests/WindowFixture.h"
 
 #include <QSet>
 

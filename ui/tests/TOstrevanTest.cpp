@@ -1,9 +1,9 @@
-#include "ExampleConsultations.h"
-#include "Keyboard.h"
-#include "WindowFixture.h"
-#include "WindowLayout.h"
-#include "WindowTexts.h"
+#include "engine/testing/ExampleConsultations.h"
+#include "ui/tests/WindowFixture.h"
 #include "ui_ostrevan.h"
+#include "window/WindowLayout.h"
+#include "window/WindowTexts.h"
+#include "window/tests/WindowScenarios.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -22,118 +22,60 @@ QString Text(std::string_view text)
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
+// A control's object name in the form; no control is the window itself.
+const char* NameOf(layout::Control control)
+{
+    switch (control) {
+    case layout::Control::None:
+        break;
+    case layout::Control::Consult:
+        return "Consult";
+    case layout::Control::Clear:
+        return "Clear";
+    case layout::Control::Velmarch:
+        return "Velmarch";
+    case layout::Control::Answer:
+        return "Answer";
+    case layout::Control::Question:
+        return "Question";
+    }
+    return nullptr;
+}
+
+// The key the keyboard gives for a press, and the modifiers held with it.
+std::pair<Qt::Key, Qt::KeyboardModifiers> QtKey(const layout::KeyPress& press)
+{
+    Qt::KeyboardModifiers held;
+    held.setFlag(Qt::AltModifier, press.held.alt);
+    held.setFlag(Qt::ControlModifier, press.held.control);
+    held.setFlag(Qt::MetaModifier, press.held.meta);
+    held.setFlag(Qt::ShiftModifier, press.shift);
+    switch (press.key) {
+    case layout::Key::Letter:
+        return { Qt::Key(Qt::Key_A + (QChar(press.letter).toUpper().unicode() - u'A')), held };
+    case layout::Key::Tab:
+        return { press.shift ? Qt::Key_Backtab : Qt::Key_Tab, held };
+    case layout::Key::Enter:
+        return { Qt::Key_Return, held };
+    case layout::Key::Escape:
+        return { Qt::Key_Escape, held };
+    case layout::Key::Space:
+        return { Qt::Key_Space, held };
+    case layout::Key::Left:
+        return { Qt::Key_Left, held };
+    case layout::Key::Right:
+        return { Qt::Key_Right, held };
+    case layout::Key::Up:
+        return { Qt::Key_Up, held };
+    case layout::Key::Down:
+        return { Qt::Key_Down, held };
+    case layout::Key::Other:
+        break;
+    }
+    return { Qt::Key_F13, held };
+}
+
 } // namespace
-
-// One keyboard rule: with "plot" or nothing in the question and the focus on a control (or on none,
-// the window itself), a key is pressed; then the focus is on a control (or none), and the key has
-// consulted, erased the question, ticked the check box or typed its letter into the question.
-struct KeyRule {
-    const char* name;
-    bool question = true;
-    const char* focus = nullptr;
-    Qt::Key key;
-    Qt::KeyboardModifiers modifiers = Qt::NoModifier;
-    const char* focusAfter = nullptr;
-    bool consults = false;
-    bool erases = false;
-    bool ticks = false;
-    bool types = false;
-};
-
-constexpr Qt::KeyboardModifiers Alt = Qt::AltModifier;
-constexpr Qt::KeyboardModifiers Shift = Qt::ShiftModifier;
-
-constexpr KeyRule KeyRules[] = {
-    // Enter clicks a focused button and does nothing on the check box or with nothing focused.
-    { .name = "Enter on Consult",
-        .focus = "Consult",
-        .key = Qt::Key_Return,
-        .focusAfter = "Consult",
-        .consults = true },
-    { .name = "Enter on Erase",
-        .focus = "Clear",
-        .key = Qt::Key_Enter,
-        .focusAfter = "Clear",
-        .erases = true },
-    { .name = "Enter on the check box",
-        .focus = "Velmarch",
-        .key = Qt::Key_Return,
-        .focusAfter = "Velmarch" },
-    { .name = "Enter on the window", .key = Qt::Key_Return },
-    // Esc does nothing.
-    { .name = "Esc on Consult",
-        .focus = "Consult",
-        .key = Qt::Key_Escape,
-        .focusAfter = "Consult" },
-    // Space clicks a focused button and toggles the focused check box.
-    { .name = "Space on Consult",
-        .focus = "Consult",
-        .key = Qt::Key_Space,
-        .focusAfter = "Consult",
-        .consults = true },
-    { .name = "Space on the check box",
-        .focus = "Velmarch",
-        .key = Qt::Key_Space,
-        .focusAfter = "Velmarch",
-        .ticks = true },
-    // Alt with a button's letter clicks it where the focus is; the check box's takes the focus.
-    { .name = "Alt+C in the question",
-        .focus = "Question",
-        .key = Qt::Key_C,
-        .modifiers = Alt,
-        .focusAfter = "Question",
-        .consults = true },
-    { .name = "Alt+E in the answer",
-        .focus = "Answer",
-        .key = Qt::Key_E,
-        .modifiers = Alt,
-        .focusAfter = "Answer",
-        .erases = true },
-    { .name = "Alt+V in the question",
-        .focus = "Question",
-        .key = Qt::Key_V,
-        .modifiers = Alt,
-        .focusAfter = "Velmarch",
-        .ticks = true },
-    { .name = "Alt+Shift+E in the question",
-        .focus = "Question",
-        .key = Qt::Key_E,
-        .modifiers = Alt | Shift,
-        .focusAfter = "Question",
-        .erases = true },
-    // A disabled button's accelerator does nothing.
-    { .name = "Alt+C with no question", .question = false, .key = Qt::Key_C, .modifiers = Alt },
-    { .name = "Alt+E with no question",
-        .question = false,
-        .focus = "Velmarch",
-        .key = Qt::Key_E,
-        .modifiers = Alt,
-        .focusAfter = "Velmarch" },
-    // Outside the text fields the letter alone, of either case, acts as with Alt.
-    { .name = "C on the check box",
-        .focus = "Velmarch",
-        .key = Qt::Key_C,
-        .focusAfter = "Velmarch",
-        .consults = true },
-    { .name = "shifted C on Erase",
-        .focus = "Clear",
-        .key = Qt::Key_C,
-        .modifiers = Shift,
-        .focusAfter = "Clear",
-        .consults = true },
-    { .name = "E on Consult",
-        .focus = "Consult",
-        .key = Qt::Key_E,
-        .focusAfter = "Consult",
-        .erases = true },
-    { .name = "V on the window", .key = Qt::Key_V, .focusAfter = "Velmarch", .ticks = true },
-    // In a text field the letter alone is typed.
-    { .name = "C typed in the question",
-        .focus = "Question",
-        .key = Qt::Key_C,
-        .focusAfter = "Question",
-        .types = true },
-};
 
 class TOstrevanTest : public WindowFixture {
     Q_OBJECT
@@ -149,6 +91,53 @@ class TOstrevanTest : public WindowFixture {
             Idle();
         } else {
             QTest::keyClick(QApplication::focusWidget(), key);
+        }
+    }
+
+    QWidget* Widget(layout::Control control) const
+    {
+        const char* name = NameOf(control);
+        return name == nullptr ? window.get() : Control<QWidget>(name);
+    }
+
+    // Another window takes the activation, then this one gets it back.
+    void SwitchAwayAndBack()
+    {
+        QWidget other;
+        other.setWindowTitle(QStringLiteral("another window"));
+        QLineEdit elsewhere(&other);
+        other.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&other));
+        other.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&other));
+        QCOMPARE(QApplication::focusWidget(), &elsewhere);
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    }
+
+    void Run(const layout::scenarios::Step& step)
+    {
+        using layout::scenarios::StepKind;
+        switch (step.kind) {
+        case StepKind::End:
+            break;
+        case StepKind::Press: {
+            QWidget* focused = QApplication::focusWidget();
+            const auto [key, held] = QtKey(step.press);
+            if (step.press.key == layout::Key::Letter) {
+                // As a character, so that the key carries the text the keyboard would type.
+                QTest::keyClick(focused, static_cast<char>(step.press.letter), held);
+            } else {
+                QTest::keyClick(focused, key, held);
+            }
+            break;
+        }
+        case StepKind::Click:
+            QTest::mouseClick(Widget(layout::ControlOf(step.command)), Qt::LeftButton);
+            break;
+        case StepKind::AwayAndBack:
+            SwitchAwayAndBack();
+            break;
         }
     }
 
@@ -438,98 +427,42 @@ private slots:
         QVERIFY(Consult()->isEnabled());
     }
 
-    void tabsThroughTheControlsInOrder()
+    void followsTheScenarios_data()
     {
-        Ask(QStringLiteral("plot"));
-        Consult()->setFocus();
-        const QList<QWidget*> order = { Clear(), Velmarch(), Answer(), Question(), Consult() };
-        for (const QWidget* next : order) {
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-            QCOMPARE(QApplication::focusWidget(), next);
-        }
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
-        QCOMPARE(QApplication::focusWidget(), Question());
+        QTest::addColumn<int>("row");
+        for (std::size_t i = 0; i < std::size(layout::scenarios::Scenarios); ++i)
+            QTest::newRow(layout::scenarios::Scenarios[i].name.data()) << static_cast<int>(i);
     }
-
-    void startsTabbingFromTheWindow_data()
+    void followsTheScenarios()
     {
-        QTest::addColumn<bool>("backward");
-        QTest::addColumn<QString>("focused");
-        QTest::newRow("Tab") << false << QStringLiteral("Velmarch");
-        QTest::newRow("Shift+Tab") << true << QStringLiteral("Question");
-    }
-    void startsTabbingFromTheWindow()
-    {
-        QFETCH(bool, backward);
-        QFETCH(QString, focused);
-        QTest::keyClick(window.get(), backward ? Qt::Key_Backtab : Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget()->objectName(), focused);
-    }
-
-    void movesAmongCommandsWithArrows_data()
-    {
-        QTest::addColumn<QString>("question");
-        QTest::addColumn<QString>("from");
-        QTest::addColumn<int>("key");
-        QTest::addColumn<QString>("to");
-        const QString text = QStringLiteral("plot");
-        QTest::newRow("right") << text << "Consult" << int(Qt::Key_Right) << "Clear";
-        QTest::newRow("down") << text << "Clear" << int(Qt::Key_Down) << "Velmarch";
-        QTest::newRow("wraps forward") << text << "Velmarch" << int(Qt::Key_Right) << "Consult";
-        QTest::newRow("left wraps") << text << "Consult" << int(Qt::Key_Left) << "Velmarch";
-        QTest::newRow("up") << text << "Velmarch" << int(Qt::Key_Up) << "Clear";
-        QTest::newRow("skips disabled buttons")
-            << QString() << "Velmarch" << int(Qt::Key_Right) << "Velmarch";
-    }
-    void movesAmongCommandsWithArrows()
-    {
-        QFETCH(QString, question);
-        QFETCH(QString, from);
-        QFETCH(int, key);
-        QFETCH(QString, to);
+        QFETCH(int, row);
+        using layout::scenarios::Answered;
+        const layout::scenarios::Scenario& scenario
+            = layout::scenarios::Scenarios[static_cast<std::size_t>(row)];
+        if (!scenario.skipQt.empty())
+            QSKIP(scenario.skipQt.data());
+        const QString question = Text(scenario.question);
         Ask(question);
-        auto* start = Control<QWidget>(from.toLatin1().constData());
-        start->setFocus();
-        QTest::keyClick(start, Qt::Key(key));
-        QCOMPARE(QApplication::focusWidget()->objectName(), to);
-        QVERIFY(!Velmarch()->isChecked());
-    }
-
-    void answersTheKeyboard_data()
-    {
-        QTest::addColumn<int>("rule");
-        for (std::size_t i = 0; i < std::size(KeyRules); ++i)
-            QTest::newRow(KeyRules[i].name) << static_cast<int>(i);
-    }
-    void answersTheKeyboard()
-    {
-        QFETCH(int, rule);
-        const KeyRule& row = KeyRules[rule];
-        const QString question = row.question ? QStringLiteral("plot") : QString();
-        Ask(question);
-        QWidget* target = row.focus == nullptr ? window.get() : Control<QWidget>(row.focus);
-        target->setFocus();
+        Widget(scenario.focus)->setFocus();
+        Answer()->moveCursor(QTextCursor::End);
+        QCOMPARE(QApplication::focusWidget(), Widget(scenario.focus));
         const QByteArray welcome = AnswerShown();
 
-        QTest::keyClick(target, row.key, row.modifiers);
+        for (const layout::scenarios::Step& step : scenario.steps) {
+            Run(step);
+            Idle();
+        }
 
-        QCOMPARE(AnswerShown(), row.consults ? AnswerTo(question, false) : welcome);
-        const QString typed = row.types ? question + QChar(row.key).toLower() : question;
-        QCOMPARE(Question()->toPlainText(), row.erases ? QString() : typed);
-        QCOMPARE(Velmarch()->isChecked(), row.ticks);
-        QCOMPARE(QApplication::focusWidget(),
-            row.focusAfter == nullptr ? window.get() : Control<QWidget>(row.focusAfter));
-    }
-
-    void handsTheFocusBackWhenAButtonIsDisabled()
-    {
-        Ask(QStringLiteral("plot"));
-        QTest::mouseClick(Clear(), Qt::LeftButton);
-        QCOMPARE(QApplication::focusWidget(), Clear());
-        Idle();
-        QCOMPARE(QApplication::focusWidget(), window.get());
-        QTest::keyClick(window.get(), Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget(), Velmarch());
+        QCOMPARE(QApplication::focusWidget(), Widget(scenario.focusAfter));
+        QCOMPARE(Consult()->isEnabled(), scenario.enabledAfter);
+        QCOMPARE(Clear()->isEnabled(), scenario.enabledAfter);
+        QCOMPARE(Velmarch()->isChecked(), scenario.tickedAfter);
+        QCOMPARE(Question()->toPlainText(), Text(scenario.questionAfter));
+        const QByteArray answer = scenario.answer == Answered::Welcome
+            ? welcome
+            : AnswerTo(question, scenario.answer == Answered::WithReference);
+        QCOMPARE(AnswerShown(),
+            answer + QByteArray::fromStdString(std::string(scenario.typedIntoAnswer)));
     }
 
     // However the window becomes active, a control that had the focus when it was deactivated gets

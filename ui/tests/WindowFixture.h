@@ -4,12 +4,12 @@
 // names in the form, the idle pass, the engine's answers by the public path every window takes, the
 // answer field read back as the engine writes text, and the layout rules checked in one place.
 
-#include "Answer.h"
-#include "DeclarationTable.h"
-#include "Desktop.h"
-#include "TOstrevan.h"
-#include "TextConsultation.h"
-#include "WindowLayout.h"
+#include "engine/Answer.h"
+#include "engine/DeclarationTable.h"
+#include "engine/TextConsultation.h"
+#include "ui/TOstrevan.h"
+#include "ui/tests/Desktop.h"
+#include "window/WindowLayout.h"
 
 #include <QCheckBox>
 #include <QEventLoop>

@@ -10,6 +10,7 @@ source "$(dirname "$0")/../../scripts/lib.sh"
 program=$1
 close_window=$2
 screenshot=$3
+mkdir -p "$(dirname "$screenshot")"
 work=$(mktemp -d)
 on_exit "rm -rf '$work'"
 unset QT_QPA_PLATFORM QT_SCALE_FACTOR

@@ -7,10 +7,10 @@
 //   ostrevan-native-answers < BATCH > ANSWERS
 //   ostrevan-native-answers --examples > BATCH    (the engine tests' example questions)
 
-#include "Answer.h"
-#include "DeclarationTable.h"
-#include "ExampleConsultations.h"
-#include "TextConsultation.h"
+#include "engine/Answer.h"
+#include "engine/DeclarationTable.h"
+#include "engine/TextConsultation.h"
+#include "engine/testing/ExampleConsultations.h"
 
 #include <cstdint>
 #include <cstdio>

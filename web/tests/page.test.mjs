@@ -5,10 +5,11 @@
 // anywhere else are sent to a proxy of the test's own that counts them and answers none.
 //
 //   node --test page.test.mjs     with OSTREVAN_PAGE, OSTREVAN_CONSULT and OSTREVAN_SCREENSHOTS set
+//                                 (and OSTREVAN_SCENARIOS, if not in web-tests/ beside the page)
 
 import assert from 'node:assert/strict';
 import { execFileSync, spawn } from 'node:child_process';
-import { mkdirSync, mkdtempSync, rmSync } from 'node:fs';
+import { mkdirSync, mkdtempSync, readFileSync, rmSync } from 'node:fs';
 import { createServer } from 'node:http';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
@@ -20,6 +21,8 @@ const here = path.dirname(fileURLToPath(import.meta.url));
 const pageDirectory = process.env.OSTREVAN_PAGE;
 const consultProgram = process.env.OSTREVAN_CONSULT;
 const screenshots = process.env.OSTREVAN_SCREENSHOTS;
+const scenariosFile =
+  process.env.OSTREVAN_SCENARIOS ?? path.join(pageDirectory, '..', 'web-tests', 'scenarios.json');
 
 // The welcome the window writes into Answer, as the field shows it.
 const Welcome =
@@ -247,66 +250,42 @@ test('Erase empties Question, and Ctrl+Z brings it back', async () => {
   assert.equal((await state()).question, 'first line\nsecond');
 });
 
-// Each row: the question to start from, where the focus is, the keys pressed, and what follows.
-const KeyboardRows = [
-  { name: 'Tab with both buttons disabled goes to the check box', question: '', focus: null, keys: ['Tab'], expect: { focus: 'velmarch' } },
-  { name: 'Tab order is Consult, Erase, check box, Answer, Question', question: 'x', focus: null, keys: ['Tab'], expect: { focus: 'consult' } },
-  { name: '… Erase', question: 'x', focus: 'consult', keys: ['Tab'], expect: { focus: 'clear' } },
-  { name: '… the check box', question: 'x', focus: 'clear', keys: ['Tab'], expect: { focus: 'velmarch' } },
-  { name: '… Answer', question: 'x', focus: 'velmarch', keys: ['Tab'], expect: { focus: 'answer' } },
-  { name: '… Question', question: 'x', focus: 'answer', keys: ['Tab'], expect: { focus: 'question' } },
-  { name: 'Shift+Tab from no control goes to Question', question: '', focus: null, keys: ['Shift+Tab'], expect: { focus: 'question' } },
-  { name: 'Enter on a focused button clicks it', question: 'x', focus: 'consult', keys: ['Enter'], expect: { answered: true, focus: 'consult' } },
-  { name: 'Space on a focused button clicks it', question: 'x', focus: 'clear', keys: ['Space'], expect: { question: '', focus: 'nothing' } },
-  { name: 'Enter on the check box does nothing', question: 'x', focus: 'velmarch', keys: ['Enter'], expect: { checked: false, answered: false } },
-  { name: 'Space toggles the check box', question: 'x', focus: 'velmarch', keys: ['Space'], expect: { checked: true } },
-  { name: 'Esc does nothing', question: 'x', focus: 'consult', keys: ['Escape'], expect: { question: 'x', focus: 'consult', answered: false } },
-  { name: 'Right moves to the next command', question: 'x', focus: 'consult', keys: ['ArrowRight'], expect: { focus: 'clear' } },
-  { name: 'Down wraps from the check box to Consult', question: 'x', focus: 'velmarch', keys: ['ArrowDown'], expect: { focus: 'consult' } },
-  { name: 'Left wraps from Consult to the check box', question: 'x', focus: 'consult', keys: ['ArrowLeft'], expect: { focus: 'velmarch' } },
-  { name: 'Up moves back', question: 'x', focus: 'velmarch', keys: ['ArrowUp'], expect: { focus: 'clear' } },
-  { name: 'the arrows skip disabled buttons', question: '', focus: 'velmarch', keys: ['ArrowRight'], expect: { focus: 'velmarch' } },
-  { name: 'in a text field the arrows move the caret', question: 'xy', focus: 'question', keys: ['ArrowLeft', 'z'], expect: { question: 'xzy' } },
-  { name: 'Alt+C consults without moving the focus', question: 'x', focus: 'question', keys: ['Alt+c'], expect: { answered: true, focus: 'question' } },
-  { name: 'Alt+E does nothing while Question is empty', question: '', focus: null, keys: ['Alt+e'], expect: { question: '', focus: 'nothing' } },
-  { name: 'Alt+V focuses and ticks the check box', question: '', focus: 'question', keys: ['Alt+v'], expect: { checked: true, focus: 'velmarch' } },
-  { name: 'C alone with no control focused consults', question: 'x', focus: null, keys: ['c'], expect: { answered: true, focus: 'nothing' } },
-  { name: 'Capital E on a button erases', question: 'x', focus: 'consult', keys: ['Shift+E'], expect: { question: '', focus: 'nothing' } },
-  { name: 'V alone on a button ticks the check box', question: 'x', focus: 'consult', keys: ['v'], expect: { checked: true, focus: 'velmarch' } },
-  { name: 'a letter in Question is typed', question: 'x', focus: 'question', keys: ['c'], expect: { question: 'xc', answered: false } },
-  { name: 'a letter in Answer is typed', question: 'x', focus: 'answer', keys: ['Control+End', 'e'], expect: { question: 'x', answerEnds: 'e' } },
-  { name: 'another letter acts nowhere', question: 'x', focus: null, keys: ['q'], expect: { question: 'x', answered: false, focus: 'nothing' } },
-  { name: 'Ctrl+C is no accelerator', question: 'x', focus: null, keys: ['Control+c'], expect: { answered: false } },
-];
+// The window's shared scenarios, as the build wrote them out beside the page.
+const Scenarios = JSON.parse(readFileSync(scenariosFile, 'utf8'));
 
-async function press(chord) {
-  const keys = chord === '+' ? ['+'] : chord.split('+');
-  const modifiers = keys.slice(0, -1).map((key) => (key === 'Space' ? ' ' : key));
-  for (const key of modifiers) await page.keyboard.down(key);
-  await page.keyboard.press(keys.at(-1) === 'Space' ? ' ' : keys.at(-1));
-  for (const key of modifiers.reverse()) await page.keyboard.up(key);
-}
-
-test('keyboard rules', async (t) => {
-  for (const row of KeyboardRows) {
-    await t.test(row.name, async () => {
+test('the shared scenarios', async (t) => {
+  for (const row of Scenarios) {
+    await t.test(row.name, { skip: row.skip || false }, async () => {
       await reset();
-      // Filled in without a click, which would move where Tab starts from.
+      // Filled in without a click, which would move where Tab starts from; carets at the end.
       await page.evaluate((question, focus) => {
         const field = document.getElementById('question');
         field.value = question;
         field.dispatchEvent(new Event('input'));
-        if (focus) document.getElementById(focus).focus();
-        if (focus === 'question') field.setSelectionRange(question.length, question.length);
+        if (focus !== 'nothing') document.getElementById(focus).focus();
+        for (const id of ['question', 'answer']) {
+          const element = document.getElementById(id);
+          element.setSelectionRange(element.value.length, element.value.length);
+        }
       }, row.question, row.focus);
-      for (const chord of row.keys) await press(chord);
+      assert.equal((await state()).focus, row.focus, 'the starting focus');
+      for (const step of row.steps) {
+        if (step.click) {
+          await page.click(`#${step.click}`);
+        } else {
+          for (const key of step.held) await page.keyboard.down(key);
+          await page.keyboard.press(step.press);
+          for (const key of [...step.held].reverse()) await page.keyboard.up(key);
+        }
+      }
       const s = await state();
-      const expect = row.expect;
-      if ('focus' in expect) assert.equal(s.focus, expect.focus, 'focus');
-      if ('question' in expect) assert.equal(s.question, expect.question, 'question');
-      if ('checked' in expect) assert.equal(s.checked, expect.checked, 'check box');
-      if ('answered' in expect) assert.equal(s.answer !== Welcome, expect.answered, 'answered');
-      if ('answerEnds' in expect) assert.ok(s.answer.endsWith(expect.answerEnds), 'typed into Answer');
+      assert.equal(s.focus, row.focusAfter, 'focus');
+      assert.equal(s.consultEnabled, row.enabledAfter, 'Consult enabled');
+      assert.equal(s.clearEnabled, row.enabledAfter, 'Erase enabled');
+      assert.equal(s.checked, row.tickedAfter, 'check box');
+      assert.equal(s.question, row.questionAfter, 'question');
+      const answer = row.answer === 'welcome' ? Welcome : consultAnswer(row.question, row.answer === 'withReference');
+      assert.equal(s.answer, answer + row.typedIntoAnswer, 'answer');
     });
   }
 });

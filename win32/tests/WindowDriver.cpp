@@ -1,4 +1,4 @@
-#include "WindowDriver.h"
+#include "win32/tests/WindowDriver.h"
 
 #include <algorithm>
 #include <iterator>
@@ -84,18 +84,18 @@ WindowDriver::WindowDriver(const std::wstring& program)
     startup.cb = sizeof startup;
     std::wstring commandLine = L"\"" + program + L"\"";
     if (!CreateProcessW(program.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr,
-            nullptr, &startup, &process_))
+            nullptr, &startup, &Process))
         return;
-    WaitForInputIdle(process_.hProcess, Patience);
-    Search search{ process_.dwProcessId, nullptr };
+    WaitForInputIdle(Process.hProcess, Patience);
+    Search search{ Process.dwProcessId, nullptr };
     WaitFor(
         [&] {
             EnumWindows(FindOstrevan, reinterpret_cast<LPARAM>(&search));
             return search.found != nullptr;
         },
         std::chrono::seconds(20));
-    window_ = search.found;
-    if (window_ == nullptr)
+    MainWindow = search.found;
+    if (MainWindow == nullptr)
         return;
     // The first idle pass disables both buttons.
     WaitFor([&] { return !Enabled(Item(TOstrevan::ConsultId)); });
@@ -103,36 +103,36 @@ WindowDriver::WindowDriver(const std::wstring& program)
 
 WindowDriver::~WindowDriver()
 {
-    if (process_.hProcess == nullptr)
+    if (Process.hProcess == nullptr)
         return;
     if (Running())
         Close();
-    CloseHandle(process_.hThread);
-    CloseHandle(process_.hProcess);
+    CloseHandle(Process.hThread);
+    CloseHandle(Process.hProcess);
 }
 
 DWORD WindowDriver::Close()
 {
-    if (window_ != nullptr)
-        PostMessageW(window_, WM_CLOSE, 0, 0);
-    if (WaitForSingleObject(process_.hProcess, 20000) != WAIT_OBJECT_0) {
-        TerminateProcess(process_.hProcess, 99);
-        WaitForSingleObject(process_.hProcess, 5000);
+    if (MainWindow != nullptr)
+        PostMessageW(MainWindow, WM_CLOSE, 0, 0);
+    if (WaitForSingleObject(Process.hProcess, 20000) != WAIT_OBJECT_0) {
+        TerminateProcess(Process.hProcess, 99);
+        WaitForSingleObject(Process.hProcess, 5000);
     }
     DWORD code = 0;
-    GetExitCodeProcess(process_.hProcess, &code);
+    GetExitCodeProcess(Process.hProcess, &code);
     return code;
 }
 
 bool WindowDriver::Running() const
 {
-    return WaitForSingleObject(process_.hProcess, 0) == WAIT_TIMEOUT;
+    return WaitForSingleObject(Process.hProcess, 0) == WAIT_TIMEOUT;
 }
 
 HWND WindowDriver::Item(int id) const
 {
     ItemSearch search{ id, nullptr };
-    EnumChildWindows(window_, FindItem, reinterpret_cast<LPARAM>(&search));
+    EnumChildWindows(MainWindow, FindItem, reinterpret_cast<LPARAM>(&search));
     return search.found;
 }
 
@@ -194,8 +194,8 @@ HWND WindowDriver::Focus() const
 {
     GUITHREADINFO info{};
     info.cbSize = sizeof info;
-    GetGUIThreadInfo(GetWindowThreadProcessId(window_, nullptr), &info);
-    return info.hwndFocus == window_ ? nullptr : info.hwndFocus;
+    GetGUIThreadInfo(GetWindowThreadProcessId(MainWindow, nullptr), &info);
+    return info.hwndFocus == MainWindow ? nullptr : info.hwndFocus;
 }
 
 window::Rect WindowDriver::BoundsIn(HWND control, HWND parent) const
@@ -237,7 +237,7 @@ void WindowDriver::Click(HWND button) const
 
 void WindowDriver::PlaceFocus(HWND control) const
 {
-    const DWORD thread = GetWindowThreadProcessId(window_, nullptr);
+    const DWORD thread = GetWindowThreadProcessId(MainWindow, nullptr);
     AttachThreadInput(GetCurrentThreadId(), thread, TRUE);
     SetFocus(control);
     AttachThreadInput(GetCurrentThreadId(), thread, FALSE);
@@ -247,14 +247,47 @@ void WindowDriver::PlaceFocus(HWND control) const
 void WindowDriver::Resize(int width, int height) const
 {
     // Handled by the window's thread before SetWindowPos returns.
-    SetWindowPos(window_, nullptr, 0, 0, width, height, SWP_NOMOVE | SWP_NOZORDER);
+    SetWindowPos(MainWindow, nullptr, 0, 0, width, height, SWP_NOMOVE | SWP_NOZORDER);
+}
+
+bool WindowDriver::SwitchAwayAndBack() const
+{
+    const HWND other
+        = CreateWindowExW(0, L"STATIC", L"another window", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0,
+            200, 100, nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
+    if (other == nullptr)
+        return false;
+    // The test's own window is answered by this thread, so the waiting pumps its messages. Wine
+    // can let a request to come to the front pass while another is settling, so it is repeated.
+    const auto cameToFront = [](HWND window) {
+        for (int tries = 0; tries < 3; ++tries) {
+            ShowWindow(window, SW_SHOW);
+            SetForegroundWindow(window);
+            const bool inFront = WaitFor(
+                [window] {
+                    MSG message;
+                    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE))
+                        DispatchMessageW(&message);
+                    return GetForegroundWindow() == window;
+                },
+                std::chrono::seconds(2));
+            if (inFront)
+                return true;
+        }
+        return false;
+    };
+    const bool away = cameToFront(other);
+    const bool back = cameToFront(MainWindow);
+    DestroyWindow(other);
+    Settle();
+    return away && back;
 }
 
 void WindowDriver::Foreground() const
 {
-    if (GetForegroundWindow() != window_) {
-        SetForegroundWindow(window_);
-        WaitFor([&] { return GetForegroundWindow() == window_; });
+    if (GetForegroundWindow() != MainWindow) {
+        SetForegroundWindow(MainWindow);
+        WaitFor([&] { return GetForegroundWindow() == MainWindow; });
     }
 }
 
@@ -300,9 +333,9 @@ void WindowDriver::Settle() const
 {
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
     DWORD_PTR result = 0;
-    SendMessageTimeoutW(window_, WM_NULL, 0, 0, SMTO_NORMAL, Patience, &result);
+    SendMessageTimeoutW(MainWindow, WM_NULL, 0, 0, SMTO_NORMAL, Patience, &result);
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    SendMessageTimeoutW(window_, WM_NULL, 0, 0, SMTO_NORMAL, Patience, &result);
+    SendMessageTimeoutW(MainWindow, WM_NULL, 0, 0, SMTO_NORMAL, Patience, &result);
 }
 
 } // namespace ostrevan::win32::testing

@@ -5,8 +5,8 @@
 // messages (WM_GETTEXT, GetWindowRect, EM_GETRECT, BM_GETCHECK, GetGUIThreadInfo), which Windows
 // and Wine both carry across processes. What to check is the tests' business.
 
-#include "TOstrevan.h"
-#include "WindowLayout.h"
+#include "win32/TOstrevan.h"
+#include "window/WindowLayout.h"
 
 #include <chrono>
 #include <functional>
@@ -30,9 +30,9 @@ public:
     WindowDriver(const WindowDriver&) = delete;
     WindowDriver& operator=(const WindowDriver&) = delete;
 
-    HWND Window() const { return window_; }
+    HWND Window() const { return MainWindow; }
     HWND Item(int id) const;
-    bool Started() const { return window_ != nullptr; }
+    bool Started() const { return MainWindow != nullptr; }
 
     // Asks the window to close as its close box would, and returns the program's exit code.
     DWORD Close();
@@ -56,6 +56,9 @@ public:
     // Gives `control` the focus from within the window's thread, as a click would.
     void PlaceFocus(HWND control) const;
     void Resize(int width, int height) const;
+    // Activates a window of the test's own, then this one again; false if either would not come
+    // to the front.
+    bool SwitchAwayAndBack() const;
 
     // Keys as the keyboard gives them, to the window once it is in front.
     void Type(std::u16string_view text) const;
@@ -67,8 +70,8 @@ public:
 private:
     void Foreground() const;
 
-    PROCESS_INFORMATION process_{};
-    HWND window_ = nullptr;
+    PROCESS_INFORMATION Process{};
+    HWND MainWindow = nullptr;
 };
 
 // Waits up to five seconds for `condition`; true if it came about.

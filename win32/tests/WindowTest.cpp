@@ -2,18 +2,20 @@
 // density the test is told (OSTREVAN_TEST_DPI, 96 unless set), its texts, its answers beside the
 // engine's and ostrevan-consult.exe's, the keyboard rules, Erase and undo, and long texts.
 
-#include "ExampleConsultations.h"
-#include "TOstrevan.h"
-#include "TextConsultation.h"
-#include "WindowDriver.h"
-#include "WindowLayout.h"
-#include "WindowTexts.h"
+#include "engine/TextConsultation.h"
+#include "engine/testing/ExampleConsultations.h"
+#include "win32/TOstrevan.h"
+#include "win32/tests/WindowDriver.h"
+#include "window/WindowLayout.h"
+#include "window/WindowTexts.h"
+#include "window/tests/WindowScenarios.h"
 
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -45,6 +47,59 @@ std::wstring Shown(std::string_view bytes)
     for (const char c : bytes)
         shown += static_cast<wchar_t>(static_cast<unsigned char>(c));
     return shown;
+}
+
+// A scenario's text as the window holds it: line breaks as CR LF.
+std::wstring Lines(std::string_view text)
+{
+    std::wstring lines;
+    for (const char c : text) {
+        if (c == '\n')
+            lines += L'\r';
+        lines += static_cast<wchar_t>(static_cast<unsigned char>(c));
+    }
+    return lines;
+}
+
+WORD VirtualKey(const window::KeyPress& press)
+{
+    switch (press.key) {
+    case window::Key::Letter:
+        return static_cast<WORD>(std::toupper(static_cast<int>(press.letter)));
+    case window::Key::Tab:
+        return VK_TAB;
+    case window::Key::Enter:
+        return VK_RETURN;
+    case window::Key::Escape:
+        return VK_ESCAPE;
+    case window::Key::Space:
+        return VK_SPACE;
+    case window::Key::Left:
+        return VK_LEFT;
+    case window::Key::Right:
+        return VK_RIGHT;
+    case window::Key::Up:
+        return VK_UP;
+    case window::Key::Down:
+        return VK_DOWN;
+    case window::Key::Other:
+        break;
+    }
+    return VK_F13;
+}
+
+std::vector<WORD> Held(const window::KeyPress& press)
+{
+    std::vector<WORD> held;
+    if (press.held.control)
+        held.push_back(VK_CONTROL);
+    if (press.held.alt)
+        held.push_back(VK_MENU);
+    if (press.held.meta)
+        held.push_back(VK_LWIN);
+    if (press.shift)
+        held.push_back(VK_SHIFT);
+    return held;
 }
 
 std::wstring EngineAnswer(std::u16string_view question, bool reference)
@@ -356,139 +411,82 @@ TEST_F(Window, ErasesUndoablyAndKeepsTheAnswerAndTheBox)
     EXPECT_TRUE(WaitFor([&] { return driver->Enabled(Consult); }));
 }
 
-// Each row names the keys pressed from a starting state, and what must be true afterwards.
-TEST_F(Window, FollowsTheKeyboardRules)
+// The shared scenarios, each through the real window: keys from the keyboard, clicks as BM_CLICK
+// gives them, and another window activated in between.
+TEST_F(Window, FollowsTheScenarios)
 {
-    enum class Start { Nothing, Consult, Clear, Velmarch, Question, Answer };
-    struct Row {
-        const char* rule;
-        bool question; // whether Question holds text, so that both buttons are enabled
-        Start focus;
-        WORD key;
-        std::vector<WORD> held;
-        Start focusAfter;
-        bool checkedAfter;
-        bool consulted; // whether Answer now holds the answer rather than the welcome
-        bool erased;
+    using layout::scenarios::Answered;
+    using layout::scenarios::StepKind;
+    const auto control = [&](layout::Control which) -> HWND {
+        switch (which) {
+        case layout::Control::None:
+            break;
+        case layout::Control::Consult:
+            return Consult;
+        case layout::Control::Clear:
+            return Clear;
+        case layout::Control::Velmarch:
+            return Velmarch;
+        case layout::Control::Answer:
+            return Answer;
+        case layout::Control::Question:
+            return Question;
+        }
+        return nullptr;
     };
-    const Row Rows[] = {
-        { "Tab from nothing goes to the check box past the disabled buttons", false, Start::Nothing,
-            VK_TAB, {}, Start::Velmarch, false, false, false },
-        { "Shift+Tab from nothing goes to Question", false, Start::Nothing, VK_TAB, { VK_SHIFT },
-            Start::Question, false, false, false },
-        { "Tab from nothing, with a question, goes to Consult", true, Start::Nothing, VK_TAB, {},
-            Start::Consult, false, false, false },
-        { "Tab steps Consult to Erase", true, Start::Consult, VK_TAB, {}, Start::Clear, false,
-            false, false },
-        { "Tab leaves the check box for Answer", true, Start::Velmarch, VK_TAB, {}, Start::Answer,
-            false, false, false },
-        { "Tab leaves Answer for Question", true, Start::Answer, VK_TAB, {}, Start::Question, false,
-            false, false },
-        { "Tab leaves Question for Consult", true, Start::Question, VK_TAB, {}, Start::Consult,
-            false, false, false },
-        { "Shift+Tab leaves Consult for Question", true, Start::Consult, VK_TAB, { VK_SHIFT },
-            Start::Question, false, false, false },
-        { "Enter clicks a focused Consult", true, Start::Consult, VK_RETURN, {}, Start::Consult,
-            false, true, false },
-        { "Enter clicks a focused Erase", true, Start::Clear, VK_RETURN, {}, Start::Nothing, false,
-            false, true },
-        { "Enter does nothing on the check box", true, Start::Velmarch, VK_RETURN, {},
-            Start::Velmarch, false, false, false },
-        { "Enter does nothing with nothing focused", true, Start::Nothing, VK_RETURN, {},
-            Start::Nothing, false, false, false },
-        { "Esc does nothing", true, Start::Consult, VK_ESCAPE, {}, Start::Consult, false, false,
-            false },
-        { "Esc does nothing in Question", true, Start::Question, VK_ESCAPE, {}, Start::Question,
-            false, false, false },
-        { "Esc does nothing in Answer", true, Start::Answer, VK_ESCAPE, {}, Start::Answer, false,
-            false, false },
-        { "Space clicks a focused Consult", true, Start::Consult, VK_SPACE, {}, Start::Consult,
-            false, true, false },
-        { "Space toggles the check box", true, Start::Velmarch, VK_SPACE, {}, Start::Velmarch, true,
-            false, false },
-        { "Right steps from Consult to Erase", true, Start::Consult, VK_RIGHT, {}, Start::Clear,
-            false, false, false },
-        { "Down steps from Erase to the check box", true, Start::Clear, VK_DOWN, {},
-            Start::Velmarch, false, false, false },
-        { "Right wraps from the check box to Consult", true, Start::Velmarch, VK_RIGHT, {},
-            Start::Consult, false, false, false },
-        { "Left wraps from Consult to the check box", true, Start::Consult, VK_LEFT, {},
-            Start::Velmarch, false, false, false },
-        { "Up steps from the check box to Erase", true, Start::Velmarch, VK_UP, {}, Start::Clear,
-            false, false, false },
-        { "the arrows skip disabled buttons", false, Start::Velmarch, VK_RIGHT, {}, Start::Velmarch,
-            false, false, false },
-        { "Alt+C consults without moving the focus", true, Start::Question, 'C', { VK_MENU },
-            Start::Question, false, true, false },
-        { "Alt+C consults from the check box", true, Start::Velmarch, 'C', { VK_MENU },
-            Start::Velmarch, false, true, false },
-        { "Alt+E erases without moving the focus", true, Start::Answer, 'E', { VK_MENU },
-            Start::Answer, false, false, true },
-        { "Alt+Shift+E takes the capital", true, Start::Nothing, 'E', { VK_MENU, VK_SHIFT },
-            Start::Nothing, false, false, true },
-        { "Alt+C does nothing without a question", false, Start::Nothing, 'C', { VK_MENU },
-            Start::Nothing, false, false, false },
-        { "Alt+V focuses and toggles the check box", true, Start::Question, 'V', { VK_MENU },
-            Start::Velmarch, true, false, false },
-        { "C alone consults from nothing", true, Start::Nothing, 'C', {}, Start::Nothing, false,
-            true, false },
-        { "E alone erases from Consult, which then hands the focus on", true, Start::Consult, 'E',
-            {}, Start::Nothing, false, false, true },
-        { "V alone toggles from a button", true, Start::Clear, 'V', {}, Start::Velmarch, true,
-            false, false },
-        { "Ctrl+C is no accelerator", true, Start::Nothing, 'C', { VK_CONTROL }, Start::Nothing,
-            false, false, false },
-    };
-    const std::wstring question = L"a question";
-    for (const Row& row : Rows) {
-        SCOPED_TRACE(row.rule);
+    for (const layout::scenarios::Scenario& row : layout::scenarios::Scenarios) {
+        SCOPED_TRACE(std::string(row.name));
+        if (!row.skipWindows.empty()) {
+            std::printf("[  SKIPPED ] %s: %s\n", std::string(row.name).c_str(),
+                std::string(row.skipWindows).c_str());
+            continue;
+        }
         // A fresh state: the welcome in Answer, the box clear, the question as the row needs.
         SendMessageW(
             Answer, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(Shown(layout::Welcome).c_str()));
         if (driver->Checked(Velmarch))
             driver->Click(Velmarch);
-        driver->SetText(Question, row.question ? question : L"");
-        ASSERT_TRUE(WaitFor([&] { return driver->Enabled(Consult) == row.question; }));
-        const auto control = [&](Start which) -> HWND {
-            switch (which) {
-            case Start::Consult:
-                return Consult;
-            case Start::Clear:
-                return Clear;
-            case Start::Velmarch:
-                return Velmarch;
-            case Start::Question:
-                return Question;
-            case Start::Answer:
-                return Answer;
-            case Start::Nothing:
-                break;
-            }
-            return nullptr;
-        };
+        const std::wstring question = Lines(row.question);
+        driver->SetText(Question, question);
+        ASSERT_TRUE(WaitFor([&] { return driver->Enabled(Consult) == !question.empty(); }));
         driver->Press(VK_ESCAPE); // brings the window to the front
         const HWND from = control(row.focus);
         driver->PlaceFocus(from != nullptr ? from : driver->Window());
         ASSERT_EQ(driver->Focus(), from) << "the starting focus";
+        // Carets at the end, as where typing a question leaves them.
+        for (const HWND field : { Question, Answer }) {
+            const auto end = static_cast<WPARAM>(driver->Text(field).size());
+            SendMessageW(field, EM_SETSEL, end, static_cast<LPARAM>(end));
+        }
 
-        driver->Press(row.key, row.held);
-        if (row.erased) {
-            // The idle pass after the erasing disables both buttons, and a focused Erase hands
-            // the focus to the window.
-            EXPECT_TRUE(WaitFor([&] { return !driver->Enabled(Consult); }));
+        for (const layout::scenarios::Step& step : row.steps) {
+            switch (step.kind) {
+            case StepKind::End:
+                break;
+            case StepKind::Press:
+                driver->Press(VirtualKey(step.press), Held(step.press));
+                break;
+            case StepKind::Click:
+                driver->Click(control(layout::ControlOf(step.command)));
+                break;
+            case StepKind::AwayAndBack:
+                EXPECT_TRUE(driver->SwitchAwayAndBack()) << "another window took the activation";
+                break;
+            }
+            // The idle pass after an erasing disables both buttons.
             driver->Settle();
         }
+
         EXPECT_EQ(driver->Focus(), control(row.focusAfter)) << "the focus";
-        EXPECT_EQ(driver->Checked(Velmarch), row.checkedAfter) << "the check box";
-        const std::wstring expectedAnswer
-            = row.consulted ? EngineAnswer(u"a question", false) : Shown(layout::Welcome);
-        EXPECT_EQ(driver->Text(Answer), expectedAnswer) << "the answer";
-        const std::wstring expectedQuestion = row.erased ? L"" : row.question ? question : L"";
-        const bool typedIntoQuestion = row.focus == Start::Question && row.held.empty()
-            && row.key != VK_TAB && row.key != VK_ESCAPE;
-        if (!typedIntoQuestion) {
-            EXPECT_EQ(driver->Text(Question), expectedQuestion) << "the question";
-        }
+        EXPECT_EQ(driver->Enabled(Consult), row.enabledAfter) << "Consult enabled";
+        EXPECT_EQ(driver->Enabled(Clear), row.enabledAfter) << "Erase enabled";
+        EXPECT_EQ(driver->Checked(Velmarch), row.tickedAfter) << "the check box";
+        EXPECT_EQ(driver->Text(Question), Lines(row.questionAfter)) << "the question";
+        const std::wstring answer = row.answer == Answered::Welcome
+            ? Shown(layout::Welcome)
+            : EngineAnswer(std::u16string(question.begin(), question.end()),
+                row.answer == Answered::WithReference);
+        EXPECT_EQ(driver->Text(Answer), answer + Lines(row.typedIntoAnswer)) << "the answer";
         ASSERT_TRUE(driver->Running()) << "the window is still open";
     }
 }

@@ -1,4 +1,4 @@
-#include "Keyboard.h"
+#include "window/Keyboard.h"
 
 #include <gtest/gtest.h>
 

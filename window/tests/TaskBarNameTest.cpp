@@ -1,4 +1,4 @@
-#include "TaskBarName.h"
+#include "window/TaskBarName.h"
 
 #include <gtest/gtest.h>
 

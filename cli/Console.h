@@ -1,0 +1,31 @@
+#pragma once
+
+// What ostrevan-consult needs of the console of the system it runs on: its arguments in UTF-8, its
+// standard streams as bytes, its line break, and a question typed at a console that hands out
+// UTF-16. One source per system gives them (ConsolePosix.cpp, ConsoleWindows.cpp); reading
+// options, consulting and writing the answer are main.cpp's.
+
+#include "engine/QuestionDigest.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace ostrevan::cli {
+
+// The line break of text written for a terminal.
+extern const std::string_view LineBreak;
+// The keys that end a question typed at the terminal, for the prompt.
+extern const char* const EndOfQuestion;
+
+// Makes standard input and output carry bytes unchanged.
+void UseBinaryStreams();
+bool StandardInputIsTerminal();
+// The arguments after the program's name, in UTF-8.
+std::vector<std::string> Arguments(int argc, char** argv);
+// Reads a question typed at a console that gives text as UTF-16, into `digest`: true when read,
+// false on a read error, nullopt when standard input is no such console.
+std::optional<bool> DigestConsoleInput(QuestionDigest& digest);
+
+} // namespace ostrevan::cli

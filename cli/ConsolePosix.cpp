@@ -1,0 +1,33 @@
+#include "cli/Console.h"
+
+#include <algorithm>
+
+#include <unistd.h>
+
+namespace ostrevan::cli {
+
+const std::string_view LineBreak = "\n";
+const char* const EndOfQuestion = "Ctrl+D";
+
+// Standard streams carry bytes unchanged already.
+void UseBinaryStreams()
+{
+}
+
+bool StandardInputIsTerminal()
+{
+    return isatty(STDIN_FILENO) != 0;
+}
+
+std::vector<std::string> Arguments(int argc, char** argv)
+{
+    return { argv + std::min(argc, 1), argv + argc };
+}
+
+// A terminal gives typed text as bytes, which standard input reads.
+std::optional<bool> DigestConsoleInput(QuestionDigest& /*digest*/)
+{
+    return std::nullopt;
+}
+
+} // namespace ostrevan::cli

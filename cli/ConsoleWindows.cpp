@@ -1,0 +1,100 @@
+#include "cli/Console.h"
+#include "engine/TextConsultation.h"
+
+#include <algorithm>
+#include <array>
+#include <cerrno>
+
+#include <fcntl.h>
+#include <io.h>
+#define WIN32_LEAN_AND_MEAN
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#include <windows.h>
+// shellapi.h needs windows.h before it.
+#include <shellapi.h>
+
+namespace ostrevan::cli {
+
+namespace {
+
+// Windows hands main() its arguments in the ANSI code page, which loses every character that page
+// lacks; the wide command line keeps them all. Returns the arguments as UTF-8.
+std::vector<std::string> Utf8Arguments()
+{
+    std::vector<std::string> arguments;
+    int count = 0;
+    wchar_t** wide = CommandLineToArgvW(GetCommandLineW(), &count);
+    if (wide == nullptr)
+        return arguments;
+    for (int i = 0; i < count; ++i) {
+        const int size = WideCharToMultiByte(CP_UTF8, 0, wide[i], -1, nullptr, 0, nullptr, nullptr);
+        std::string argument(size > 1 ? size - 1 : 0, '\0');
+        if (size > 1)
+            WideCharToMultiByte(CP_UTF8, 0, wide[i], -1, argument.data(), size, nullptr, nullptr);
+        arguments.push_back(std::move(argument));
+    }
+    LocalFree(wide);
+    return arguments;
+}
+
+} // namespace
+
+const std::string_view LineBreak = "\r\n";
+const char* const EndOfQuestion = "Ctrl+Z and Enter";
+
+// Text-mode streams would turn LF into CR LF and stop reading at Ctrl+Z.
+void UseBinaryStreams()
+{
+    _setmode(_fileno(stdin), _O_BINARY);
+    _setmode(_fileno(stdout), _O_BINARY);
+}
+
+bool StandardInputIsTerminal()
+{
+    return _isatty(_fileno(stdin)) != 0;
+}
+
+// Windows hands a C program its arguments in the ANSI code page, which would change non-ASCII
+// questions, so they are read as Unicode.
+std::vector<std::string> Arguments(int argc, char** argv)
+{
+    if (std::vector<std::string> arguments = Utf8Arguments(); !arguments.empty()) {
+        arguments.erase(arguments.begin());
+        return arguments;
+    }
+    return { argv + std::min(argc, 1), argv + argc };
+}
+
+// A console gives typed text to byte reads in its own code page, seldom UTF-8, and in binary mode
+// lets Ctrl+Z through as a character; so typed questions are read as UTF-16, up to a Ctrl+Z. The
+// Enter before the Ctrl+Z line arrives as CR LF and, as at the end of any standard input, only
+// ends the question.
+std::optional<bool> DigestConsoleInput(QuestionDigest& digest)
+{
+    const HANDLE console = GetStdHandle(STD_INPUT_HANDLE);
+    DWORD consoleMode = 0;
+    if (!GetConsoleMode(console, &consoleMode))
+        return std::nullopt;
+    TextConsultation text(FinalLineBreak::Drop);
+    std::array<char16_t, 4096> block;
+    for (bool ended = false; !ended;) {
+        DWORD got = 0;
+        if (!ReadConsoleW(console, block.data(), static_cast<DWORD>(block.size()), &got, nullptr)) {
+            errno = EIO;
+            return false;
+        }
+        std::u16string_view chunk(block.data(), got);
+        if (const std::size_t end = chunk.find(u'\x1A'); end != std::u16string_view::npos) {
+            chunk = chunk.substr(0, end);
+            ended = true;
+        }
+        ended = ended || got == 0;
+        text.FeedUtf16(chunk);
+    }
+    digest = text.Finish();
+    return true;
+}
+
+} // namespace ostrevan::cli

@@ -1,0 +1,69 @@
+// The window's shared behaviour for the page, as plain C functions of the WebAssembly module: the
+// page passes what it holds and the input as numbers, and gets the actions back packed into one
+// number, which page.js unpacks. Controls and commands are numbered as the shared behaviour's
+// enumerations are; reading the page and carrying the actions out is page.js's work.
+
+#include "window/WindowBehaviour.h"
+
+#include <emscripten/emscripten.h>
+
+namespace {
+
+using namespace ostrevan::window;
+
+// The page's one window: what it remembers outlives each call.
+WindowBehaviour Behaviour(Page);
+
+WindowState StateOf(int hasQuestion, int commandsEnabled, int focus, int ticked)
+{
+    return { .hasQuestion = hasQuestion != 0,
+        .commandsEnabled = commandsEnabled != 0,
+        .focus = static_cast<Control>(focus),
+        .ticked = ticked != 0 };
+}
+
+// Bits 0-2: the control the focus moves to, plus one (0: it stays); bit 3: toggle the check box;
+// bits 4-5: the command clicked, plus one (0: none); bit 6: undo; bit 7: set the commands'
+// enabled state, to bit 8; bit 9: pass the key on.
+int Packed(const Actions& actions)
+{
+    int packed = actions.focus ? static_cast<int>(*actions.focus) + 1 : 0;
+    packed |= actions.toggleCheckBox ? 1 << 3 : 0;
+    packed |= actions.click ? (static_cast<int>(*actions.click) + 1) << 4 : 0;
+    packed |= actions.undoQuestion ? 1 << 6 : 0;
+    if (actions.enableCommands)
+        packed |= 1 << 7 | (*actions.enableCommands ? 1 << 8 : 0);
+    packed |= actions.passOn ? 1 << 9 : 0;
+    return packed;
+}
+
+} // namespace
+
+extern "C" {
+
+EMSCRIPTEN_KEEPALIVE int ostrevan_key_pressed(
+    int hasQuestion, int commandsEnabled, int focus, int ticked, int key, int letter, int modifiers)
+{
+    const KeyPress press{ .key = static_cast<Key>(key),
+        .letter = static_cast<char32_t>(letter),
+        .held = { .alt = (modifiers & 1) != 0,
+            .control = (modifiers & 2) != 0,
+            .meta = (modifiers & 4) != 0 },
+        .shift = (modifiers & 8) != 0 };
+    return Packed(
+        Behaviour.KeyPressed(StateOf(hasQuestion, commandsEnabled, focus, ticked), press));
+}
+
+EMSCRIPTEN_KEEPALIVE int ostrevan_command_clicked(
+    int hasQuestion, int commandsEnabled, int focus, int ticked, int command)
+{
+    return Packed(WindowBehaviour::CommandClicked(
+        StateOf(hasQuestion, commandsEnabled, focus, ticked), static_cast<Command>(command)));
+}
+
+EMSCRIPTEN_KEEPALIVE int ostrevan_idle(int hasQuestion, int commandsEnabled, int focus, int ticked)
+{
+    return Packed(WindowBehaviour::Idle(StateOf(hasQuestion, commandsEnabled, focus, ticked)));
+}
+
+} // extern "C"

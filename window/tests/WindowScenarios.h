@@ -1,0 +1,267 @@
+#pragma once
+
+// The window's keyboard, focus and enabling rules as data: each scenario starts from a question
+// and a focused control, runs a few inputs, and says where the focus, the commands' enabled state,
+// the check box, the question and the answer must then be. The shared behaviour's tests run every
+// row against it, and each window's suite runs the same rows through its real toolkit; after each
+// input the window's idle pass has run, as it does after every event. A row a window cannot run
+// says so, with the reason, in that window's skip field.
+
+#include "window/WindowBehaviour.h"
+
+#include <array>
+#include <string_view>
+
+namespace ostrevan::window::scenarios {
+
+enum class StepKind { End, Press, Click, AwayAndBack };
+
+struct Step {
+    StepKind kind = StepKind::End;
+    KeyPress press{};
+    // For StepKind::Click: the command clicked with the mouse.
+    Command command = Command::Consult;
+};
+
+// What Answer shows: the welcome, or the answer to the question the row starts with, without or
+// with the dictionary reference.
+enum class Answered { Welcome, Plain, WithReference };
+
+struct Scenario {
+    std::string_view name{};
+    std::string_view question{}; // line breaks as "\n"
+    Control focus = Control::None;
+    std::array<Step, 3> steps{};
+
+    Control focusAfter = Control::None;
+    bool enabledAfter = false; // Consult and Erase
+    bool tickedAfter = false;
+    std::string_view questionAfter{};
+    Answered answer = Answered::Welcome;
+    // Typed at the end of Answer, after what it shows.
+    std::string_view typedIntoAnswer{};
+
+    std::string_view skipQt{};
+    std::string_view skipWindows{};
+    std::string_view skipPage{};
+};
+
+inline constexpr Modifiers Alt{ .alt = true };
+inline constexpr Modifiers Ctrl{ .control = true };
+
+constexpr Step Press(Key key, bool shift = false)
+{
+    return { .kind = StepKind::Press, .press = { .key = key, .shift = shift } };
+}
+
+constexpr Step Letter(char32_t letter, Modifiers held = {}, bool shift = false)
+{
+    return { .kind = StepKind::Press,
+        .press = { .key = Key::Letter, .letter = letter, .held = held, .shift = shift } };
+}
+
+constexpr Step ClickOn(Command command)
+{
+    return { .kind = StepKind::Click, .command = command };
+}
+
+// Another window is activated, then this one again.
+inline constexpr Step AwayAndBack{ .kind = StepKind::AwayAndBack };
+
+inline constexpr std::string_view PageLeavesTabToTheBrowser
+    = "past the page's first or last control, Tab goes on to the browser's own controls";
+inline constexpr std::string_view PageKeepsItsFocus
+    = "a browser gives a page the focus it had when its tab comes back by itself";
+
+// clang-format off
+inline constexpr Scenario Scenarios[] = {
+    // Tab and Shift+Tab, from no control and through the order.
+    { .name = "Tab from no control passes the disabled buttons", .question = "",
+        .steps = { Press(Key::Tab) }, .focusAfter = Control::Velmarch },
+    { .name = "Shift+Tab from no control goes to Question", .question = "",
+        .steps = { Press(Key::Tab, true) }, .focusAfter = Control::Question },
+    { .name = "Tab from no control with a question goes to Consult", .question = "plot",
+        .steps = { Press(Key::Tab) }, .focusAfter = Control::Consult, .enabledAfter = true,
+        .questionAfter = "plot" },
+    { .name = "Tab steps from Consult to Erase", .question = "plot", .focus = Control::Consult,
+        .steps = { Press(Key::Tab) }, .focusAfter = Control::Clear, .enabledAfter = true,
+        .questionAfter = "plot" },
+    { .name = "Tab steps from Erase to the check box", .question = "plot", .focus = Control::Clear,
+        .steps = { Press(Key::Tab) }, .focusAfter = Control::Velmarch, .enabledAfter = true,
+        .questionAfter = "plot" },
+    { .name = "Tab leaves the check box for Answer", .question = "plot", .focus = Control::Velmarch,
+        .steps = { Press(Key::Tab) }, .focusAfter = Control::Answer, .enabledAfter = true,
+        .questionAfter = "plot" },
+    { .name = "Tab leaves Answer for Question", .question = "plot", .focus = Control::Answer,
+        .steps = { Press(Key::Tab) }, .focusAfter = Control::Question, .enabledAfter = true,
+        .questionAfter = "plot" },
+    { .name = "Tab leaves Question for Consult", .question = "plot", .focus = Control::Question,
+        .steps = { Press(Key::Tab) }, .focusAfter = Control::Consult, .enabledAfter = true,
+        .questionAfter = "plot", .skipPage = PageLeavesTabToTheBrowser },
+    { .name = "Shift+Tab leaves Consult for Question", .question = "plot",
+        .focus = Control::Consult, .steps = { Press(Key::Tab, true) },
+        .focusAfter = Control::Question, .enabledAfter = true, .questionAfter = "plot",
+        .skipPage = PageLeavesTabToTheBrowser },
+
+    // Enter clicks a focused button, makes a line break in a field, and otherwise does nothing.
+    { .name = "Enter on Consult consults", .question = "plot", .focus = Control::Consult,
+        .steps = { Press(Key::Enter) }, .focusAfter = Control::Consult, .enabledAfter = true,
+        .questionAfter = "plot", .answer = Answered::Plain },
+    { .name = "Enter on Erase erases, and the window takes the focus", .question = "plot",
+        .focus = Control::Clear, .steps = { Press(Key::Enter) } },
+    { .name = "Enter on the check box does nothing", .question = "plot",
+        .focus = Control::Velmarch, .steps = { Press(Key::Enter) },
+        .focusAfter = Control::Velmarch, .enabledAfter = true, .questionAfter = "plot" },
+    { .name = "Enter with no control focused does nothing", .question = "plot",
+        .steps = { Press(Key::Enter) }, .enabledAfter = true, .questionAfter = "plot" },
+    { .name = "Enter in Question makes a line break", .question = "plot",
+        .focus = Control::Question, .steps = { Press(Key::Enter) },
+        .focusAfter = Control::Question, .enabledAfter = true, .questionAfter = "plot\n" },
+
+    // Esc does nothing.
+    { .name = "Esc on Consult does nothing", .question = "plot", .focus = Control::Consult,
+        .steps = { Press(Key::Escape) }, .focusAfter = Control::Consult, .enabledAfter = true,
+        .questionAfter = "plot" },
+    { .name = "Esc in Question does nothing", .question = "plot", .focus = Control::Question,
+        .steps = { Press(Key::Escape) }, .focusAfter = Control::Question, .enabledAfter = true,
+        .questionAfter = "plot" },
+    { .name = "Esc in Answer does nothing", .question = "plot", .focus = Control::Answer,
+        .steps = { Press(Key::Escape) }, .focusAfter = Control::Answer, .enabledAfter = true,
+        .questionAfter = "plot" },
+
+    // Space clicks a focused button and toggles a focused check box.
+    { .name = "Space on Consult consults", .question = "plot", .focus = Control::Consult,
+        .steps = { Press(Key::Space) }, .focusAfter = Control::Consult, .enabledAfter = true,
+        .questionAfter = "plot", .answer = Answered::Plain },
+    { .name = "Space on Erase erases, and the window takes the focus", .question = "plot",
+        .focus = Control::Clear, .steps = { Press(Key::Space) } },
+    { .name = "Space on the check box ticks it", .question = "plot", .focus = Control::Velmarch,
+        .steps = { Press(Key::Space) }, .focusAfter = Control::Velmarch, .enabledAfter = true,
+        .tickedAfter = true, .questionAfter = "plot" },
+    { .name = "Space with no control focused does nothing", .question = "plot",
+        .steps = { Press(Key::Space) }, .enabledAfter = true, .questionAfter = "plot" },
+
+    // The arrow keys step among the commands, wrapping and skipping disabled buttons.
+    { .name = "Right steps from Consult to Erase", .question = "plot", .focus = Control::Consult,
+        .steps = { Press(Key::Right) }, .focusAfter = Control::Clear, .enabledAfter = true,
+        .questionAfter = "plot" },
+    { .name = "Down steps from Erase to the check box", .question = "plot",
+        .focus = Control::Clear, .steps = { Press(Key::Down) }, .focusAfter = Control::Velmarch,
+        .enabledAfter = true, .questionAfter = "plot" },
+    { .name = "Right wraps from the check box to Consult", .question = "plot",
+        .focus = Control::Velmarch, .steps = { Press(Key::Right) },
+        .focusAfter = Control::Consult, .enabledAfter = true, .questionAfter = "plot" },
+    { .name = "Down wraps from the check box to Consult", .question = "plot",
+        .focus = Control::Velmarch, .steps = { Press(Key::Down) },
+        .focusAfter = Control::Consult, .enabledAfter = true, .questionAfter = "plot" },
+    { .name = "Left wraps from Consult to the check box", .question = "plot",
+        .focus = Control::Consult, .steps = { Press(Key::Left) },
+        .focusAfter = Control::Velmarch, .enabledAfter = true, .questionAfter = "plot" },
+    { .name = "Up steps from the check box to Erase", .question = "plot",
+        .focus = Control::Velmarch, .steps = { Press(Key::Up) }, .focusAfter = Control::Clear,
+        .enabledAfter = true, .questionAfter = "plot" },
+    { .name = "the arrows skip disabled buttons", .question = "", .focus = Control::Velmarch,
+        .steps = { Press(Key::Right) }, .focusAfter = Control::Velmarch },
+    { .name = "in Question the arrows move the caret", .question = "plot",
+        .focus = Control::Question, .steps = { Press(Key::Left), Letter(U'x') },
+        .focusAfter = Control::Question, .enabledAfter = true, .questionAfter = "ploxt" },
+
+    // Alt with a button's letter clicks it where the focus is, and nothing while it is disabled;
+    // the check box's moves the focus to it and toggles it. Either case will do.
+    { .name = "Alt+C in Question consults without moving the focus", .question = "plot",
+        .focus = Control::Question, .steps = { Letter(U'c', Alt) },
+        .focusAfter = Control::Question, .enabledAfter = true, .questionAfter = "plot",
+        .answer = Answered::Plain },
+    { .name = "Alt+C on the check box consults", .question = "plot", .focus = Control::Velmarch,
+        .steps = { Letter(U'c', Alt) }, .focusAfter = Control::Velmarch, .enabledAfter = true,
+        .questionAfter = "plot", .answer = Answered::Plain },
+    { .name = "Alt+E in Answer erases without moving the focus", .question = "plot",
+        .focus = Control::Answer, .steps = { Letter(U'e', Alt) }, .focusAfter = Control::Answer },
+    { .name = "Alt+Shift+E in Question erases", .question = "plot", .focus = Control::Question,
+        .steps = { Letter(U'E', Alt, true) }, .focusAfter = Control::Question },
+    { .name = "Alt+Shift+E with no control focused erases", .question = "plot",
+        .steps = { Letter(U'E', Alt, true) } },
+    { .name = "Alt+V in Question moves the focus to the check box and ticks it",
+        .question = "plot", .focus = Control::Question, .steps = { Letter(U'v', Alt) },
+        .focusAfter = Control::Velmarch, .enabledAfter = true, .tickedAfter = true,
+        .questionAfter = "plot" },
+    { .name = "Alt+V ticks the check box with no question", .question = "",
+        .focus = Control::Question, .steps = { Letter(U'v', Alt) },
+        .focusAfter = Control::Velmarch, .tickedAfter = true },
+    { .name = "Alt+C with no question does nothing", .question = "",
+        .steps = { Letter(U'c', Alt) } },
+    { .name = "Alt+E with no question does nothing", .question = "",
+        .steps = { Letter(U'e', Alt) } },
+    { .name = "Alt+E with no question does nothing on the check box", .question = "",
+        .focus = Control::Velmarch, .steps = { Letter(U'e', Alt) },
+        .focusAfter = Control::Velmarch },
+    { .name = "Alt+V and then Alt+C consult with the reference", .question = "plot",
+        .steps = { Letter(U'v', Alt), Letter(U'c', Alt) }, .focusAfter = Control::Velmarch,
+        .enabledAfter = true, .tickedAfter = true, .questionAfter = "plot",
+        .answer = Answered::WithReference },
+
+    // Outside the text fields the letter alone acts as with Alt; in a field it is typed.
+    { .name = "C with no control focused consults", .question = "plot",
+        .steps = { Letter(U'c') }, .enabledAfter = true, .questionAfter = "plot",
+        .answer = Answered::Plain },
+    { .name = "C on the check box consults", .question = "plot", .focus = Control::Velmarch,
+        .steps = { Letter(U'c') }, .focusAfter = Control::Velmarch, .enabledAfter = true,
+        .questionAfter = "plot", .answer = Answered::Plain },
+    { .name = "Shift+C on Erase consults", .question = "plot", .focus = Control::Clear,
+        .steps = { Letter(U'C', {}, true) }, .focusAfter = Control::Clear, .enabledAfter = true,
+        .questionAfter = "plot", .answer = Answered::Plain },
+    { .name = "E on Consult erases, and the window takes the focus", .question = "plot",
+        .focus = Control::Consult, .steps = { Letter(U'e') } },
+    { .name = "Shift+E on Consult erases", .question = "plot", .focus = Control::Consult,
+        .steps = { Letter(U'E', {}, true) } },
+    { .name = "V with no control focused ticks the check box", .question = "plot",
+        .steps = { Letter(U'v') }, .focusAfter = Control::Velmarch, .enabledAfter = true,
+        .tickedAfter = true, .questionAfter = "plot" },
+    { .name = "V on Erase ticks the check box", .question = "plot", .focus = Control::Clear,
+        .steps = { Letter(U'v') }, .focusAfter = Control::Velmarch, .enabledAfter = true,
+        .tickedAfter = true, .questionAfter = "plot" },
+    { .name = "C in Question is typed", .question = "plot", .focus = Control::Question,
+        .steps = { Letter(U'c') }, .focusAfter = Control::Question, .enabledAfter = true,
+        .questionAfter = "plotc" },
+    { .name = "E in Answer is typed", .question = "plot", .focus = Control::Answer,
+        .steps = { Letter(U'e') }, .focusAfter = Control::Answer, .enabledAfter = true,
+        .questionAfter = "plot", .typedIntoAnswer = "e" },
+    { .name = "another letter does nothing outside the fields", .question = "plot",
+        .steps = { Letter(U'q') }, .enabledAfter = true, .questionAfter = "plot" },
+    { .name = "Ctrl+C is no accelerator", .question = "plot", .steps = { Letter(U'c', Ctrl) },
+        .enabledAfter = true, .questionAfter = "plot" },
+
+    // Ctrl+Z outside the fields takes back the last change to the question; in Question it is
+    // the field's own undo.
+    { .name = "Ctrl+Z with no control focused brings an erased question back",
+        .question = "plot", .steps = { ClickOn(Command::Clear), Letter(U'z', Ctrl) },
+        .enabledAfter = true, .questionAfter = "plot" },
+    { .name = "Ctrl+Z on the check box brings an erased question back", .question = "plot",
+        .focus = Control::Velmarch, .steps = { Letter(U'e', Alt), Letter(U'z', Ctrl) },
+        .focusAfter = Control::Velmarch, .enabledAfter = true, .questionAfter = "plot" },
+    { .name = "Ctrl+Z in Question brings an erased question back", .question = "plot",
+        .focus = Control::Question, .steps = { Letter(U'e', Alt), Letter(U'z', Ctrl) },
+        .focusAfter = Control::Question, .enabledAfter = true, .questionAfter = "plot" },
+
+    // The mouse.
+    { .name = "a click on Erase leaves no control focused, and Tab starts from the top",
+        .question = "plot", .steps = { ClickOn(Command::Clear), Press(Key::Tab) },
+        .focusAfter = Control::Velmarch },
+    { .name = "a click on the check box ticks it", .question = "plot", .focus = Control::Velmarch,
+        .steps = { ClickOn(Command::Velmarch) }, .focusAfter = Control::Velmarch,
+        .enabledAfter = true, .tickedAfter = true, .questionAfter = "plot" },
+
+    // Activation gives the focus back to the control that had it, or to none.
+    { .name = "back from another window to Question", .question = "plot",
+        .focus = Control::Question, .steps = { AwayAndBack }, .focusAfter = Control::Question,
+        .enabledAfter = true, .questionAfter = "plot", .skipPage = PageKeepsItsFocus },
+    { .name = "back from another window to the check box", .question = "plot",
+        .focus = Control::Velmarch, .steps = { AwayAndBack }, .focusAfter = Control::Velmarch,
+        .enabledAfter = true, .questionAfter = "plot", .skipPage = PageKeepsItsFocus },
+    { .name = "back from another window with no control focused", .question = "plot",
+        .steps = { AwayAndBack, Press(Key::Space) }, .enabledAfter = true,
+        .questionAfter = "plot", .skipPage = PageKeepsItsFocus },
+};
+// clang-format on
+
+} // namespace ostrevan::window::scenarios
