@@ -55,8 +55,9 @@ world" does; end a question with two line breaks to keep one, or use --raw.
       --version    show the version and exit
   --               take everything after it as the question
 
-Exit status: 0 on an answer, 1 if the question cannot be read or the answer
-cannot be written, 2 on a mistake in the command line.
+Exit status: 0 on an answer, 1 if the question cannot be read or the output
+cannot be written, 2 on a mistake in the command line or an empty question
+(without --raw).
 )";
 
 #ifdef _WIN32
@@ -66,6 +67,12 @@ constexpr std::string_view LineBreak = "\n";
 #endif
 
 enum class Action { Consult, Help, Version };
+
+// A question as read: its digest, and what the command needs to know about the text besides.
+struct Question {
+    QuestionDigest digest;
+    bool empty = false; // no character, which only --raw answers
+};
 
 struct Options {
     Action action = Action::Consult;
@@ -147,7 +154,7 @@ std::vector<std::string> Utf8Arguments()
 // lets Ctrl+Z through as a character; so typed questions are read as UTF-16, up to a Ctrl+Z. The
 // Enter before the Ctrl+Z line arrives as CR LF and, as at the end of any standard input, only
 // ends the question.
-bool DigestConsoleInput(HANDLE console, QuestionDigest& digest)
+bool DigestConsoleInput(HANDLE console, Question& question)
 {
     TextConsultation text(FinalLineBreak::Drop);
     std::array<char16_t, 4096> block;
@@ -165,20 +172,21 @@ bool DigestConsoleInput(HANDLE console, QuestionDigest& digest)
         ended = ended || got == 0;
         text.FeedUtf16(chunk);
     }
-    digest = text.Finish();
+    question.digest = text.Finish();
+    question.empty = text.QuestionIsEmpty();
     return true;
 }
 #endif
 
 // Digests standard input a block at a time, so a question of any size takes the same memory. As
 // text, its final line break only ends the question, the way a terminal or a text file ends it.
-bool DigestStandardInput(bool raw, QuestionDigest& digest)
+bool DigestStandardInput(bool raw, Question& question)
 {
 #ifdef _WIN32
     const HANDLE input = GetStdHandle(STD_INPUT_HANDLE);
     DWORD consoleMode = 0;
     if (!raw && GetConsoleMode(input, &consoleMode))
-        return DigestConsoleInput(input, digest);
+        return DigestConsoleInput(input, question);
 #endif
     QuestionDigester bytes;
     TextConsultation text(FinalLineBreak::Drop);
@@ -195,7 +203,8 @@ bool DigestStandardInput(bool raw, QuestionDigest& digest)
     }
     if (std::ferror(stdin))
         return false;
-    digest = raw ? bytes.Digest() : text.Finish();
+    question.digest = raw ? bytes.Digest() : text.Finish();
+    question.empty = !raw && text.QuestionIsEmpty();
     return true;
 }
 
@@ -258,11 +267,12 @@ int main(int argc, char** argv)
         output = ForTerminal("ostrevan-consult " OSTREVAN_VERSION);
         break;
     case Action::Consult: {
-        QuestionDigest digest;
+        Question question;
         if (options.hasWords) {
             TextConsultation text;
             text.FeedUtf8(options.words);
-            digest = text.Finish();
+            question.digest = text.Finish();
+            question.empty = text.QuestionIsEmpty();
         } else {
             if (StandardInputIsTerminal()) {
                 std::fputs("ostrevan-consult: reading your question from standard input; "
@@ -274,10 +284,18 @@ int main(int argc, char** argv)
                     stderr);
             }
             errno = 0;
-            if (!DigestStandardInput(options.raw, digest))
+            if (!DigestStandardInput(options.raw, question))
                 return Fail(1, std::string("cannot read the question: ") + std::strerror(errno));
         }
-        const std::string answer = ComposeAnswer(FillDeclarationTable(), digest, options.reference);
+        // The window never consults an empty question; a command that answered one would more
+        // likely hide a script's missing text than serve anyone. --raw answers exact bytes, none
+        // included, for the callers that digest whatever they are given.
+        if (question.empty)
+            return Fail(2,
+                "the question is empty; give it as words (ostrevan-consult WORDS...) or on "
+                "standard input (echo WORDS | ostrevan-consult)");
+        const std::string answer
+            = ComposeAnswer(FillDeclarationTable(), question.digest, options.reference);
         output = options.raw ? answer : ForTerminal(answer);
         break;
     }

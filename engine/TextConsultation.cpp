@@ -46,6 +46,7 @@ void TextConsultation::DigestLatestPiece()
     if (heldLineBreak_) {
         digester_.Feed(CrLf);
         heldLineBreak_ = false;
+        questionIsEmpty_ = false;
     }
     std::string_view piece = bytes_;
     if (finalLineBreak_ == FinalLineBreak::Drop && piece.ends_with(CrLf)) {
@@ -53,6 +54,7 @@ void TextConsultation::DigestLatestPiece()
         heldLineBreak_ = true;
     }
     digester_.Feed(piece);
+    questionIsEmpty_ = questionIsEmpty_ && piece.empty();
 }
 
 QuestionDigest TextConsultation::Finish()

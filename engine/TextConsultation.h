@@ -36,6 +36,10 @@ public:
     // Ends the text and returns its digest; the consultation is then spent.
     QuestionDigest Finish();
 
+    // Whether the question has no character: after Finish, true for an empty text and, when the
+    // final line break is dropped, for a text that is only that line break. Spaces and NULs count.
+    bool QuestionIsEmpty() const { return questionIsEmpty_; }
+
 private:
     template <typename Text>
     void FeedSlices(Text text, void (QuestionEncoder::*encode)(Text, std::string&));
@@ -48,6 +52,7 @@ private:
     std::string bytes_; // the question bytes of the latest piece
     // The CR LF that ended the question bytes so far, digested only once more bytes follow it.
     bool heldLineBreak_ = false;
+    bool questionIsEmpty_ = true;
 };
 
 // The answer to a whole text at once, its final line break kept.
