@@ -259,12 +259,15 @@ int main(int argc, char** argv)
         return status;
 
     std::string output;
+    const char* what = "the answer";
     switch (options.action) {
     case Action::Help:
         output = ForTerminal(Usage.substr(0, Usage.size() - 1));
+        what = "the help";
         break;
     case Action::Version:
         output = ForTerminal("ostrevan-consult " OSTREVAN_VERSION);
+        what = "the version";
         break;
     case Action::Consult: {
         Question question;
@@ -302,6 +305,6 @@ int main(int argc, char** argv)
     }
     errno = 0;
     if (!Write(output))
-        return Fail(1, std::string("cannot write the answer: ") + std::strerror(errno));
+        return Fail(1, std::string("cannot write ") + what + ": " + std::strerror(errno));
     return 0;
 }

@@ -131,10 +131,13 @@ check "--raw with words exits 2" test $? -eq 2
 "$consult" <"$work" >"$work/out" 2>"$work/err"
 check "a read error exits 1" test $? -eq 1
 check "a read error says so" grep -q 'cannot read the question' "$work/err"
+# A write error names what could not be written.
 if [ -w /dev/full ]; then
-    "$consult" x >/dev/full 2>"$work/err"
-    check "a write error exits 1" test $? -eq 1
-    check "a write error says so" grep -q 'cannot write the answer' "$work/err"
+    for case in "x:the answer" "--help:the help" "--version:the version"; do
+        "$consult" "${case%%:*}" >/dev/full 2>"$work/err"
+        check "a write error of ${case#*:} exits 1" test $? -eq 1
+        check "a write error of ${case#*:} says so" grep -q "cannot write ${case#*:}: " "$work/err"
+    done
 fi
 "$consult" x >&- 2>"$work/err"
 check "a closed standard output exits 1" test $? -eq 1
