@@ -72,6 +72,7 @@ enum class Action { Consult, Help, Version };
 struct Question {
     QuestionDigest digest;
     bool empty = false; // no character, which only --raw answers
+    bool endsWithLineBreak = true; // so a typed question's Enter has started a new line
 };
 
 struct Options {
@@ -126,6 +127,15 @@ bool StandardInputIsTerminal()
     return _isatty(_fileno(stdin)) != 0;
 #else
     return isatty(STDIN_FILENO) != 0;
+#endif
+}
+
+bool StandardOutputIsTerminal()
+{
+#ifdef _WIN32
+    return _isatty(_fileno(stdout)) != 0;
+#else
+    return isatty(STDOUT_FILENO) != 0;
 #endif
 }
 
@@ -198,6 +208,8 @@ bool DigestStandardInput(bool raw, Question& question)
             bytes.Feed(chunk);
         else
             text.FeedUtf8(chunk);
+        if (got > 0)
+            question.endsWithLineBreak = chunk.back() == '\n' || chunk.back() == '\r';
         if (got < block.size())
             break;
     }
@@ -258,6 +270,7 @@ int main(int argc, char** argv)
     if (const int status = ParseArguments(Arguments(argc, argv), options); status != 0)
         return status;
 
+    std::string_view lead; // what the output starts with on a line of its own
     std::string output;
     const char* what = "the answer";
     switch (options.action) {
@@ -300,11 +313,16 @@ int main(int argc, char** argv)
         const std::string answer
             = ComposeAnswer(FillDeclarationTable(), question.digest, options.reference);
         output = options.raw ? answer : ForTerminal(answer);
+        // A question typed at a terminal and ended with Ctrl+D but no Enter leaves the cursor
+        // after its last character, where the answer would be glued to it.
+        if (!options.raw && !question.endsWithLineBreak && StandardInputIsTerminal()
+            && StandardOutputIsTerminal())
+            lead = LineBreak;
         break;
     }
     }
     errno = 0;
-    if (!Write(output))
+    if (!Write(lead) || !Write(output))
         return Fail(1, std::string("cannot write ") + what + ": " + std::strerror(errno));
     return 0;
 }

@@ -112,6 +112,21 @@ printf 'Hello world\r\n' | "$consult" --raw >"$work/raw-break"
 printf 'Hello world' | "$consult" --raw >"$work/raw-none"
 check "--raw keeps a final CR LF" eval '! cmp -s "$work/raw-break" "$work/raw-none"'
 
+# A question typed at a terminal: the answer starts on a line of its own, whether the question
+# ended with Enter and Ctrl+D or with Ctrl+D alone, and nothing is added where the answer goes to
+# a file. What the terminal shows is the echo of the question, then the answer, with CR LF.
+"$consult" Hello world | sed 's/$/\r/' >"$work/answer.shown"
+on_terminal() { python3 "$(dirname "$0")/on_terminal.py" "$@" 2>/dev/null; }
+typed() { # NAME TYPED
+    { printf 'Hello world\r\n'; cat "$work/answer.shown"; } >"$work/expected"
+    on_terminal "$2" "$consult" >"$work/shown"
+    check "typed at a terminal, $1: the answer on a line of its own" same_file "$work/shown" "$work/expected"
+}
+typed "ended with Enter and Ctrl+D" 'Hello world\n\x04'
+typed "ended with Ctrl+D alone" 'Hello world\x04\x04'
+on_terminal 'Hello world\x04\x04' sh -c 'exec "$0" >"$1"' "$consult" "$work/to-file" >/dev/null
+check "typed at a terminal, answered into a file: the answer alone" same_file "$work/to-file" "$work/args"
+
 grep -q 'page 148, column 1, starting at about line 18\.$' < <("$consult" -r Hello world)
 check "reference for Hello world" test $? -eq 0
 lines=$("$consult" Hello world | wc -l)
