@@ -5,7 +5,7 @@
 // UTF-16. One source per system gives them (ConsolePosix.cpp, ConsoleWindows.cpp); reading
 // options, consulting and writing the answer are main.cpp's.
 
-#include "engine/QuestionDigest.h"
+#include "engine/TextConsultation.h"
 
 #include <optional>
 #include <string>
@@ -22,10 +22,11 @@ extern const char* const EndOfQuestion;
 // Makes standard input and output carry bytes unchanged.
 void UseBinaryStreams();
 bool StandardInputIsTerminal();
+bool StandardOutputIsTerminal();
 // The arguments after the program's name, in UTF-8.
 std::vector<std::string> Arguments(int argc, char** argv);
-// Reads a question typed at a console that gives text as UTF-16, into `digest`: true when read,
-// false on a read error, nullopt when standard input is no such console.
-std::optional<bool> DigestConsoleInput(QuestionDigest& digest);
+// Feeds `text` a question typed at a console that gives text as UTF-16: true when read, false on
+// a read error, nullopt when standard input is no such console.
+std::optional<bool> ReadConsoleInput(TextConsultation& text);
 
 } // namespace ostrevan::cli

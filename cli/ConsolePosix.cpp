@@ -19,13 +19,18 @@ bool StandardInputIsTerminal()
     return isatty(STDIN_FILENO) != 0;
 }
 
+bool StandardOutputIsTerminal()
+{
+    return isatty(STDOUT_FILENO) != 0;
+}
+
 std::vector<std::string> Arguments(int argc, char** argv)
 {
     return { argv + std::min(argc, 1), argv + argc };
 }
 
 // A terminal gives typed text as bytes, which standard input reads.
-std::optional<bool> DigestConsoleInput(QuestionDigest& /*digest*/)
+std::optional<bool> ReadConsoleInput(TextConsultation& /*text*/)
 {
     return std::nullopt;
 }

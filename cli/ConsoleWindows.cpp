@@ -56,6 +56,11 @@ bool StandardInputIsTerminal()
     return _isatty(_fileno(stdin)) != 0;
 }
 
+bool StandardOutputIsTerminal()
+{
+    return _isatty(_fileno(stdout)) != 0;
+}
+
 // Windows hands a C program its arguments in the ANSI code page, which would change non-ASCII
 // questions, so they are read as Unicode.
 std::vector<std::string> Arguments(int argc, char** argv)
@@ -71,13 +76,12 @@ std::vector<std::string> Arguments(int argc, char** argv)
 // lets Ctrl+Z through as a character; so typed questions are read as UTF-16, up to a Ctrl+Z. The
 // Enter before the Ctrl+Z line arrives as CR LF and, as at the end of any standard input, only
 // ends the question.
-std::optional<bool> DigestConsoleInput(QuestionDigest& digest)
+std::optional<bool> ReadConsoleInput(TextConsultation& text)
 {
     const HANDLE console = GetStdHandle(STD_INPUT_HANDLE);
     DWORD consoleMode = 0;
     if (!GetConsoleMode(console, &consoleMode))
         return std::nullopt;
-    TextConsultation text(FinalLineBreak::Drop);
     std::array<char16_t, 4096> block;
     for (bool ended = false; !ended;) {
         DWORD got = 0;
@@ -93,7 +97,6 @@ std::optional<bool> DigestConsoleInput(QuestionDigest& digest)
         ended = ended || got == 0;
         text.FeedUtf16(chunk);
     }
-    digest = text.Finish();
     return true;
 }
 

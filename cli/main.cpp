@@ -48,8 +48,9 @@ world" does; end a question with two line breaks to keep one, or use --raw.
       --version    show the version and exit
   --               take everything after it as the question
 
-Exit status: 0 on an answer, 1 if the question cannot be read or the answer
-cannot be written, 2 on a mistake in the command line.
+Exit status: 0 on an answer, 1 if the question cannot be read or the output
+cannot be written, 2 on a mistake in the command line or an empty question
+(without --raw).
 )";
 
 enum class Action { Consult, Help, Version };
@@ -60,6 +61,12 @@ struct Options {
     bool raw = false;
     std::string words; // the question from the command line, joined by spaces
     bool hasWords = false;
+};
+
+struct Question {
+    QuestionDigest digest;
+    bool empty = false; // no character, which only --raw answers
+    bool endsWithLineBreak = true; // so a typed question's Enter has started a new line
 };
 
 int Fail(int status, const std::string& message)
@@ -113,11 +120,17 @@ void WarnOfMalformedText(const TextConsultation& text)
 
 // Digests standard input a block at a time, so a question of any size takes the same memory. As
 // text, its final line break only ends the question, the way a terminal or a text file ends it.
-bool DigestStandardInput(bool raw, QuestionDigest& digest)
+bool DigestStandardInput(bool raw, Question& question)
 {
     if (!raw) {
-        if (const std::optional<bool> read = cli::DigestConsoleInput(digest))
-            return *read;
+        TextConsultation typed(FinalLineBreak::Drop);
+        if (const std::optional<bool> read = cli::ReadConsoleInput(typed)) {
+            if (!*read)
+                return false;
+            question.digest = typed.Finish();
+            question.empty = typed.QuestionIsEmpty();
+            return true;
+        }
     }
     QuestionDigester bytes;
     TextConsultation text(FinalLineBreak::Drop);
@@ -129,6 +142,8 @@ bool DigestStandardInput(bool raw, QuestionDigest& digest)
             bytes.Feed(chunk);
         else
             text.FeedUtf8(chunk);
+        if (got > 0)
+            question.endsWithLineBreak = chunk.back() == '\n' || chunk.back() == '\r';
         if (got < block.size())
             break;
     }
@@ -136,7 +151,8 @@ bool DigestStandardInput(bool raw, QuestionDigest& digest)
         return false;
     if (!raw)
         WarnOfMalformedText(text);
-    digest = raw ? bytes.Digest() : text.Finish();
+    question.digest = raw ? bytes.Digest() : text.Finish();
+    question.empty = !raw && text.QuestionIsEmpty();
     return true;
 }
 
@@ -173,21 +189,26 @@ int main(int argc, char** argv)
     if (const int status = ParseArguments(cli::Arguments(argc, argv), options); status != 0)
         return status;
 
+    std::string_view lead; // what the output starts with on a line of its own
     std::string output;
+    const char* what = "the answer";
     switch (options.action) {
     case Action::Help:
         output = ForTerminal(Usage.substr(0, Usage.size() - 1));
+        what = "the help";
         break;
     case Action::Version:
         output = ForTerminal("ostrevan-consult " OSTREVAN_VERSION);
+        what = "the version";
         break;
     case Action::Consult: {
-        QuestionDigest digest;
+        Question question;
         if (options.hasWords) {
             TextConsultation text;
             text.FeedUtf8(options.words);
             WarnOfMalformedText(text);
-            digest = text.Finish();
+            question.digest = text.Finish();
+            question.empty = text.QuestionIsEmpty();
         } else {
             if (cli::StandardInputIsTerminal()) {
                 std::fprintf(stderr,
@@ -196,16 +217,29 @@ int main(int argc, char** argv)
                     cli::EndOfQuestion);
             }
             errno = 0;
-            if (!DigestStandardInput(options.raw, digest))
+            if (!DigestStandardInput(options.raw, question))
                 return Fail(1, std::string("cannot read the question: ") + std::strerror(errno));
         }
-        const std::string answer = ComposeAnswer(FillDeclarationTable(), digest, options.reference);
+        // The window never consults an empty question; a command that answered one would more
+        // likely hide a script's missing text than serve anyone. --raw answers exact bytes, none
+        // included, for the callers that digest whatever they are given.
+        if (question.empty)
+            return Fail(2,
+                "the question is empty; give it as words (ostrevan-consult WORDS...) or on "
+                "standard input (echo WORDS | ostrevan-consult)");
+        const std::string answer
+            = ComposeAnswer(FillDeclarationTable(), question.digest, options.reference);
         output = options.raw ? answer : ForTerminal(answer);
+        // A question typed at a terminal and ended with Ctrl+D but no Enter leaves the cursor
+        // after its last character, where the answer would be glued to it.
+        if (!options.raw && !question.endsWithLineBreak && cli::StandardInputIsTerminal()
+            && cli::StandardOutputIsTerminal())
+            lead = cli::LineBreak;
         break;
     }
     }
     errno = 0;
-    if (!Write(output))
-        return Fail(1, std::string("cannot write the answer: ") + std::strerror(errno));
+    if (!Write(lead) || !Write(output))
+        return Fail(1, std::string("cannot write ") + what + ": " + std::strerror(errno));
     return 0;
 }

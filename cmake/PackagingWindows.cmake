@@ -1,8 +1,9 @@
 # The Windows packages, made in a Windows build tree (cmake --preset win32 or win64):
 # `cpack -G NSIS` makes an installer that puts both programs under Program Files, adds a
-# Start-menu entry with the program's icon and registers an uninstaller with the system's list of
-# programs; `cpack -G ZIP` makes the portable zip of the same files. Include before Packaging.cmake,
-# which sets what every package shares and includes CPack.
+# Start-menu entry with the program's icon, registers an uninstaller with the system's list of
+# programs and, unless told not to, puts the programs on the system PATH; `cpack -G ZIP` makes the
+# portable zip of the same files. Include before Packaging.cmake, which sets what every package
+# shares and includes CPack.
 
 if(NOT WIN32)
     return()
@@ -28,10 +29,10 @@ set(CPACK_NSIS_MUI_ICON ${PROJECT_SOURCE_DIR}/ui/icons/ostrevan.ico)
 set(CPACK_NSIS_MUI_UNIICON ${PROJECT_SOURCE_DIR}/ui/icons/ostrevan.ico)
 # The icon the list of programs shows beside the uninstaller's entry.
 set(CPACK_NSIS_INSTALLED_ICON_NAME "bin\\\\ostrevan.exe")
-set(CPACK_NSIS_ENABLE_UNINSTALL_BEFORE_INSTALL ON)
-set(CPACK_NSIS_MODIFY_PATH OFF)
-# The Start-menu entry: the window, under its own name.
-set(CPACK_PACKAGE_EXECUTABLES ostrevan Ostrevan)
+# The installer's script is our own (nsis/NSIS.template.in): cpack's stock one fills its pages
+# with the tool's own name and words, asks the user to agree to the MIT licence, adds an Uninstall
+# shortcut, and cuts a PATH longer than its strings when it adds to it.
+list(PREPEND CMAKE_MODULE_PATH ${CMAKE_CURRENT_LIST_DIR}/nsis)
 
 # The portable zip unpacks into one folder named like the package.
 set(CPACK_INCLUDE_TOPLEVEL_DIRECTORY ON)

@@ -1,5 +1,7 @@
 #include "engine/TextConsultation.h"
 
+#include <algorithm>
+
 namespace ostrevan {
 
 namespace {
@@ -10,21 +12,26 @@ constexpr std::string_view CrLf = "\r\n";
 
 void TextConsultation::Counting::Ascii(std::string_view run, std::size_t lineFeeds)
 {
-    consultation.common_.Feed(run);
-    consultation.carriageReturns_ += static_cast<std::uint32_t>(lineFeeds);
-    consultation.endsWithLineBreak_ = run.back() == '\n';
+    TextConsultation& t = consultation;
+    t.common_.Feed(run);
+    t.carriageReturns_ += static_cast<std::uint32_t>(lineFeeds);
+    t.endsWithLineBreak_ = run.back() == '\n';
+    t.holdsCharacters_ = t.holdsCharacters_ || lineFeeds < run.size();
+    t.SawLineBreaks(lineFeeds);
 }
 
 void TextConsultation::Counting::LineBreak()
 {
     ++consultation.lineBreaks_;
     consultation.endsWithLineBreak_ = true;
+    consultation.SawLineBreaks(1);
 }
 
 void TextConsultation::Counting::Character(char32_t c)
 {
     TextConsultation& t = consultation;
     t.endsWithLineBreak_ = false;
+    t.holdsCharacters_ = true;
     if (c > 0xFFFF) {
         ++t.beyondTheBmp_;
         t.choice_.Observe(c, CharacterCodes{}, 1);
@@ -41,6 +48,7 @@ void TextConsultation::Counting::Malformed()
 {
     consultation.common_.Feed("?");
     consultation.endsWithLineBreak_ = false;
+    consultation.holdsCharacters_ = true;
 }
 
 TextConsultation::TextConsultation(FinalLineBreak finalLineBreak, const CodePages& codePages)
@@ -59,6 +67,11 @@ void TextConsultation::FeedUtf16(std::u16string_view text)
 {
     Counting counting{ *this };
     decoder_.FeedUtf16(text, counting);
+}
+
+void TextConsultation::SawLineBreaks(std::size_t count)
+{
+    lineBreaksSeen_ = static_cast<int>(std::min<std::size_t>(2, lineBreaksSeen_ + count));
 }
 
 template <typename Each> void TextConsultation::ForEachCounted(Each each) const

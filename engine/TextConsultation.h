@@ -55,6 +55,15 @@ public:
     // Ends the text and returns its digest; the consultation is then spent.
     QuestionDigest Finish();
 
+    // Whether the question has no character: after Finish, true for an empty text and, when the
+    // final line break is dropped, for a text that is only that line break. Spaces and NULs count.
+    bool QuestionIsEmpty() const
+    {
+        return !holdsCharacters_
+            && (lineBreaksSeen_ == 0
+                || (finalLineBreak_ == FinalLineBreak::Drop && lineBreaksSeen_ == 1));
+    }
+
 private:
     // What the decoder finds goes straight into the counts below.
     struct Counting {
@@ -65,6 +74,7 @@ private:
         void Malformed();
     };
 
+    void SawLineBreaks(std::size_t count);
     // The choice as the whole text so far makes it.
     CodePageChoice Choice() const;
     // Calls each(character, count) for every counted character that occurred.
@@ -89,6 +99,9 @@ private:
     std::array<std::unique_ptr<CountBlock>, 256> characterCounts_;
     std::uint32_t beyondTheBmp_ = 0;
     bool endsWithLineBreak_ = false;
+    // Whether anything but line breaks came, and how many line breaks did (up to two).
+    bool holdsCharacters_ = false;
+    int lineBreaksSeen_ = 0;
 };
 
 // The answer to a whole text at once, its final line break kept.

@@ -1,14 +1,64 @@
+// Starts the Qt window: one TOstrevan, shown until it is closed. Where no window can be opened (a
+// console login, an SSH session without forwarding), it says so in one line and ends with status 1
+// instead of letting Qt abort with its advice about reinstalling.
+
 #include "ui/TOstrevan.h"
 #include "window/TaskBarName.h"
 
 #include <QApplication>
 #include <QIcon>
 
+#include <cstdio>
+#include <cstdlib>
 #include <string>
+#include <vector>
+
+namespace {
+
+// The messages Qt logs while it looks for a display, kept back so that a failure to find one can
+// be told in a line of our own, and handed on as usual once the window can open.
+struct HeldMessage {
+    QtMsgType type;
+    std::string file;
+    int line;
+    std::string function;
+    std::string category;
+    QString text;
+};
+std::vector<HeldMessage> heldMessages;
+
+void HoldMessage(QtMsgType type, const QMessageLogContext& context, const QString& text)
+{
+    if (type == QtFatalMsg) {
+        std::fputs("ostrevan: cannot open its window without a graphical session (X11 or "
+                   "Wayland); in a terminal, use ostrevan-consult\n",
+            stderr);
+        std::_Exit(EXIT_FAILURE);
+    }
+    const auto copy = [](const char* s) { return std::string(s != nullptr ? s : ""); };
+    heldMessages.push_back({ type, copy(context.file), context.line, copy(context.function),
+        copy(context.category), text });
+}
+
+void HandOnHeldMessages(QtMessageHandler handler)
+{
+    for (const HeldMessage& m : heldMessages) {
+        const QMessageLogContext context(
+            m.file.c_str(), m.line, m.function.c_str(), m.category.c_str());
+        handler(m.type, context, m.text);
+    }
+    heldMessages.clear();
+}
+
+} // namespace
 
 int main(int argc, char* argv[])
 {
+    const QtMessageHandler previousHandler = qInstallMessageHandler(HoldMessage);
     QApplication application(argc, argv);
+    qInstallMessageHandler(previousHandler);
+    HandOnHeldMessages(previousHandler);
+
     const std::u16string name
         = ostrevan::window::TaskBarName(QApplication::applicationFilePath().toStdU16String());
     QApplication::setApplicationName(QString::fromStdU16String(name));

@@ -16,4 +16,13 @@ int DotsPerInch(HWND window);
 // The width of a vertical scroll bar at `dotsPerInch`.
 int VerticalScrollBarWidth(int dotsPerInch);
 
+// The typeface of the window's text at `dotsPerInch`. "MS Sans Serif" is a bitmap font drawn in a
+// few fixed sizes, right at 96 dots per inch; at any other density its TrueType twin, "Microsoft
+// Sans Serif" (same metrics, on every Windows since 2000), scales to the size asked for. Inline, so
+// that the tests that read the window from outside use the same rule.
+inline const wchar_t* FontFace(int dotsPerInch)
+{
+    return dotsPerInch == USER_DEFAULT_SCREEN_DPI ? L"MS Sans Serif" : L"Microsoft Sans Serif";
+}
+
 } // namespace ostrevan::win32

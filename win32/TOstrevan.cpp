@@ -299,7 +299,7 @@ void TOstrevan::UseDensity(int dotsPerInch)
     const HFONT previous = Font;
     Font = CreateFontW(-layout::Scaled(11, dotsPerInch), 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE,
         DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
-        DEFAULT_PITCH | FF_SWISS, L"MS Sans Serif");
+        DEFAULT_PITCH | FF_SWISS, ostrevan::win32::FontFace(dotsPerInch));
     for (const HWND control : { Consult, Clear, Velmarch, Answer, Question })
         SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(Font), TRUE);
     if (previous != nullptr)

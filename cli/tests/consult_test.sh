@@ -14,16 +14,40 @@ as_terminal() { tr -d '\r' <"$1" >"$2" && printf '\n' >>"$2"; }
 
 first='Never assume you don`t know what you`re doing.'
 
-# An empty question is digested as nothing at all: the first declaration three times.
+# An empty question is digested as nothing at all: the first declaration three times. --raw
+# answers it, for callers of exact bytes.
 printf ' The Declarations of Ostrevan:\r\n\r\n1) %s\r\n2) %s\r\n3) %s\r\n\r\nAlso see Velmarch`s DICTIONARY OF PHILOSOPHY, page 1, column 1, starting at about line 1.' \
     "$first" "$first" "$first" >"$work/empty.raw"
 "$consult" --raw -r </dev/null >"$work/out"
 check "raw answer to an empty question, byte for byte" same_file "$work/out" "$work/empty.raw"
 as_terminal "$work/empty.raw" "$work/empty.txt"
-"$consult" --reference -- "" >"$work/out"
-check "text answer to an empty question" same_file "$work/out" "$work/empty.txt"
+# A question of spaces is a question, as in the window, and spaces add nothing to the digest.
 "$consult" -r "   " >"$work/out"
 check "spaces add nothing" same_file "$work/out" "$work/empty.txt"
+printf ' \n' | "$consult" -r >"$work/out"
+check "a space on standard input is a question" same_file "$work/out" "$work/empty.txt"
+
+# As text, an empty question is not answered, as the window's Consult is disabled without one: one
+# line names the two ways to ask, and the status is 2.
+empty_question() { # NAME STDIN-BYTES [ARGUMENTS...]
+    local name=$1 input=$2 status
+    shift 2
+    printf '%b' "$input" | "$consult" "$@" >"$work/out" 2>"$work/err"
+    status=$?
+    check "empty question, $name: exit status 2" equal "$status" 2
+    check "empty question, $name: no answer" test ! -s "$work/out"
+    check "empty question, $name: one line" equal "$(wc -l <"$work/err")" 1
+    check "empty question, $name: says so" grep -q 'the question is empty' "$work/err"
+    check "empty question, $name: names words and standard input" \
+        grep -q 'ostrevan-consult WORDS.*echo WORDS | ostrevan-consult' "$work/err"
+}
+empty_question "no words, empty standard input" ''
+empty_question "an empty word" 'unread' ''
+empty_question "an empty word after --" 'unread' -r -- ''
+empty_question "echo's line break alone" '\n'
+empty_question "a CR LF alone" '\r\n'
+empty_question "a lone CR" '\r'
+empty_question "a paragraph separator alone" '\xe2\x80\xa9'
 
 # Arguments, standard input and raw bytes agree whenever they describe the same question.
 agree() { # NAME RAW-BYTES TEXT-ON-STDIN [ARGUMENTS...]
@@ -97,9 +121,7 @@ final_break "two LF" 'Hello world\n\n' 'Hello world\r\n'
 final_break "two CR LF" 'Hello world\r\n\r\n' 'Hello world\r\n'
 final_break "LF then CR" 'Hello world\n\r' 'Hello world\r\n'
 final_break "none" 'Hello world' 'Hello world'
-final_break "empty input" '' ''
-final_break "a lone LF" '\n' ''
-final_break "a lone CR LF" '\r\n' ''
+final_break "two LF alone" '\n\n' '\r\n'
 final_break "two lines" 'line one\nline two\n' 'line one\r\nline two'
 final_break "a space after" 'Hello world\n ' 'Hello world\r\n '
 # The command reads 64 KiB at a time and holds back only a final line break between reads.
@@ -120,6 +142,21 @@ printf 'Hello world\r\n' | "$consult" --raw >"$work/raw-break"
 printf 'Hello world' | "$consult" --raw >"$work/raw-none"
 check "--raw keeps a final CR LF" eval '! cmp -s "$work/raw-break" "$work/raw-none"'
 
+# A question typed at a terminal: the answer starts on a line of its own, whether the question
+# ended with Enter and Ctrl+D or with Ctrl+D alone, and nothing is added where the answer goes to
+# a file. What the terminal shows is the echo of the question, then the answer, with CR LF.
+"$consult" Hello world | sed 's/$/\r/' >"$work/answer.shown"
+on_terminal() { python3 "$(dirname "$0")/on_terminal.py" "$@" 2>/dev/null; }
+typed() { # NAME TYPED
+    { printf 'Hello world\r\n'; cat "$work/answer.shown"; } >"$work/expected"
+    on_terminal "$2" "$consult" >"$work/shown"
+    check "typed at a terminal, $1: the answer on a line of its own" same_file "$work/shown" "$work/expected"
+}
+typed "ended with Enter and Ctrl+D" 'Hello world\n\x04'
+typed "ended with Ctrl+D alone" 'Hello world\x04\x04'
+on_terminal 'Hello world\x04\x04' sh -c 'exec "$0" >"$1"' "$consult" "$work/to-file" >/dev/null
+check "typed at a terminal, answered into a file: the answer alone" same_file "$work/to-file" "$work/args"
+
 grep -q 'page 148, column 1, starting at about line 18\.$' < <("$consult" -r Hello world)
 check "reference for Hello world" test $? -eq 0
 lines=$("$consult" Hello world | wc -l)
@@ -139,10 +176,13 @@ check "--raw with words exits 2" test $? -eq 2
 "$consult" <"$work" >"$work/out" 2>"$work/err"
 check "a read error exits 1" test $? -eq 1
 check "a read error says so" grep -q 'cannot read the question' "$work/err"
+# A write error names what could not be written.
 if [ -w /dev/full ]; then
-    "$consult" x >/dev/full 2>"$work/err"
-    check "a write error exits 1" test $? -eq 1
-    check "a write error says so" grep -q 'cannot write the answer' "$work/err"
+    for case in "x:the answer" "--help:the help" "--version:the version"; do
+        "$consult" "${case%%:*}" >/dev/full 2>"$work/err"
+        check "a write error of ${case#*:} exits 1" test $? -eq 1
+        check "a write error of ${case#*:} says so" grep -q "cannot write ${case#*:}: " "$work/err"
+    done
 fi
 "$consult" x >&- 2>"$work/err"
 check "a closed standard output exits 1" test $? -eq 1

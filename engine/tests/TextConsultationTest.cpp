@@ -38,7 +38,7 @@ TEST(TextConsultation, AnswersTextAsItsQuestionBytes)
 
 // A line break at the very end is part of the question, or with FinalLineBreak::Drop only ends
 // the text: whole, one code unit at a time (which splits every CR LF and every sequence), and in
-// both encodings.
+// both encodings. The question is empty exactly when no question byte is left.
 TEST(TextConsultation, KeepsOrDropsOneFinalLineBreak)
 {
     struct Case {
@@ -62,6 +62,9 @@ TEST(TextConsultation, KeepsOrDropsOneFinalLineBreak)
         { "\n"sv, u"\n"sv, "\r\n"sv, ""sv },
         { "\r\n"sv, u"\r\n"sv, "\r\n"sv, ""sv },
         { ""sv, u""sv, ""sv, ""sv },
+        { " "sv, u" "sv, " "sv, " "sv },
+        { "\0"sv, u"\0"sv, "\0"sv, "\0"sv },
+        { "\xE2\x80\xA8"sv, u"\u2028"sv, "\r\n"sv, ""sv },
         // What ends the text after the line break is still part of the question.
         { "a\n\xE2\x82"sv, u"a\n\xD83D"sv, "a\r\n?"sv, "a\r\n?"sv },
         { "a\r\n "sv, u"a\r\n "sv, "a\r\n "sv, "a\r\n "sv },
@@ -69,24 +72,29 @@ TEST(TextConsultation, KeepsOrDropsOneFinalLineBreak)
     for (const Case& c : Cases) {
         for (const FinalLineBreak finalLineBreak : { FinalLineBreak::Keep, FinalLineBreak::Drop }) {
             const bool drop = finalLineBreak == FinalLineBreak::Drop;
-            const QuestionDigest expected = DigestQuestion(drop ? c.dropped : c.kept);
+            const std::string_view question = drop ? c.dropped : c.kept;
+            const QuestionDigest expected = DigestQuestion(question);
             const std::string name = std::string(c.kept) + (drop ? " dropping" : " keeping");
 
             TextConsultation whole8(finalLineBreak);
             whole8.FeedUtf8(c.utf8);
             EXPECT_EQ(whole8.Finish(), expected) << name;
+            EXPECT_EQ(whole8.QuestionIsEmpty(), question.empty()) << name;
             TextConsultation whole16(finalLineBreak);
             whole16.FeedUtf16(c.utf16);
             EXPECT_EQ(whole16.Finish(), expected) << name;
+            EXPECT_EQ(whole16.QuestionIsEmpty(), question.empty()) << name;
 
             TextConsultation byByte(finalLineBreak);
             for (const char byte : c.utf8)
                 byByte.FeedUtf8({ &byte, 1 });
             EXPECT_EQ(byByte.Finish(), expected) << name;
+            EXPECT_EQ(byByte.QuestionIsEmpty(), question.empty()) << name;
             TextConsultation byUnit(finalLineBreak);
             for (const char16_t unit : c.utf16)
                 byUnit.FeedUtf16({ &unit, 1 });
             EXPECT_EQ(byUnit.Finish(), expected) << name;
+            EXPECT_EQ(byUnit.QuestionIsEmpty(), question.empty()) << name;
         }
     }
     // A CR LF split between the slices a long text is encoded in.

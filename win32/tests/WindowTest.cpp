@@ -4,6 +4,7 @@
 
 #include "engine/TextConsultation.h"
 #include "engine/testing/ExampleConsultations.h"
+#include "win32/Dpi.h"
 #include "win32/TOstrevan.h"
 #include "win32/tests/WindowDriver.h"
 #include "window/WindowLayout.h"
@@ -33,6 +34,23 @@ int ExpectedDotsPerInch()
 {
     const char* value = std::getenv("OSTREVAN_TEST_DPI");
     return value != nullptr ? std::atoi(value) : 96;
+}
+
+// The height of a line of the window's text at `dotsPerInch`: its font's, by which the edit
+// controls space their lines.
+int LineHeight(int dotsPerInch)
+{
+    const HDC dc = CreateCompatibleDC(nullptr);
+    const HFONT font = CreateFontW(-layout::Scaled(11, dotsPerInch), 0, 0, 0, FW_NORMAL, FALSE,
+        FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
+        DEFAULT_PITCH | FF_SWISS, FontFace(dotsPerInch));
+    const HGDIOBJ previous = SelectObject(dc, font);
+    TEXTMETRICW metrics{};
+    GetTextMetricsW(dc, &metrics);
+    SelectObject(dc, previous);
+    DeleteObject(font);
+    DeleteDC(dc);
+    return metrics.tmHeight;
 }
 
 std::wstring Wide(std::u16string_view text)
@@ -239,7 +257,7 @@ protected:
             const layout::TextRect used = driver->FormattingRect(field);
             EXPECT_EQ((layout::TextRect{ used.left, used.top, used.right, 0 }),
                 (layout::TextRect{ set.left + 1, set.top + 1, set.right - 1, 0 }));
-            const int lineHeight = layout::Scaled(13, Dpi); // an 11-pixel font's line and more
+            const int lineHeight = LineHeight(Dpi);
             EXPECT_LE(used.bottom, set.bottom - 1);
             EXPECT_GT(used.bottom, set.bottom - 1 - lineHeight);
         }
