@@ -2,11 +2,17 @@
 // exactly while Question holds a character, Consult puts the engine's answer into Answer (only
 // when it differs), Erase empties Question in a way Ctrl+Z undoes, the accelerators and arrow keys
 // act as the window decides, and the text margins follow the window's formula. The service worker
-// keeps the page's files for use offline.
+// keeps the page's files for use offline. On a phone the answer grows to fit its text and is brought
+// into view.
 
 import { Commands, Focus, loadOracle } from './oracle.js';
 
+// The script runs, so the page is served: the notice that says it must be goes.
+document.getElementById('needs-server').hidden = true;
+performance.mark('ostrevan-script'); // for the benchmark, as are the marks below
+
 const oracle = await loadOracle();
+performance.mark('ostrevan-engine');
 
 const question = document.getElementById('question');
 const answer = document.getElementById('answer');
@@ -36,6 +42,8 @@ async function consultClick() {
   if (answer.value === shown) return;
   answer.value = shown;
   announcer.textContent = shown;
+  fitAnswer();
+  answer.scrollIntoView({ block: 'nearest' });
 }
 
 // Emptied as an edit of the field, not by setting its value, so that Ctrl+Z brings it back.
@@ -99,6 +107,20 @@ function keyDown(event) {
   }
 }
 
+// Where Answer does not scroll (the phone layout), it is made as tall as its text, borders included.
+function fitAnswer() {
+  if (getComputedStyle(answer).overflowY !== 'hidden') {
+    answer.style.height = '';
+    return;
+  }
+  answer.style.height = 'auto';
+  answer.style.height = `${answer.scrollHeight + answer.offsetHeight - answer.clientHeight}px`;
+}
+
+// Where a scroll bar takes little or no width, as on phones, the text still keeps this far from
+// the left border.
+const LeastLeftMargin = 6;
+
 // The window's text margins, from each field's outer size and its scroll bar's width.
 function applyTextMargins() {
   for (const field of [question, answer]) {
@@ -108,7 +130,7 @@ function applyTextMargins() {
     const vertical = borders('Top') + borders('Bottom');
     const scrollBar = field.offsetWidth - field.clientWidth - horizontal;
     const rect = oracle.formattingRect(field.offsetWidth, field.offsetHeight, scrollBar);
-    field.style.paddingLeft = `${rect.left}px`;
+    field.style.paddingLeft = `${Math.max(rect.left, LeastLeftMargin)}px`;
     field.style.paddingTop = `${rect.top}px`;
     field.style.paddingRight = `${field.clientWidth - rect.right}px`;
     field.style.paddingBottom = `${field.offsetHeight - vertical - rect.bottom}px`;
@@ -116,12 +138,21 @@ function applyTextMargins() {
 }
 
 question.addEventListener('input', updateCommandButtons);
+answer.addEventListener('input', fitAnswer);
 consult.addEventListener('click', consultClick);
 clear.addEventListener('click', clearClick);
 document.addEventListener('keydown', keyDown);
-window.addEventListener('resize', applyTextMargins);
+window.addEventListener('resize', layOut);
 
-applyTextMargins();
+// The margins depend on each field's size, and Answer's height on its width and margins: the
+// margins are set, then Answer's height, then the margins again for the height it has now.
+function layOut() {
+  applyTextMargins();
+  fitAnswer();
+  applyTextMargins();
+}
+
+layOut();
 updateCommandButtons();
 document.documentElement.dataset.ready = 'true';
 performance.mark('ostrevan-ready');
