@@ -137,22 +137,23 @@ function applyTextMargins() {
   }
 }
 
-question.addEventListener('input', updateCommandButtons);
+// Answer's height follows its text wherever it does not scroll: from the start, as its text changes
+// and as the width does, each time with the margins the field has at that size.
+function fitAnswerWithMargins() {
+  applyTextMargins();
+  fitAnswer();
+}
+fitAnswerWithMargins();
 answer.addEventListener('input', fitAnswer);
+window.addEventListener('resize', fitAnswerWithMargins);
+
+question.addEventListener('input', updateCommandButtons);
 consult.addEventListener('click', consultClick);
 clear.addEventListener('click', clearClick);
 document.addEventListener('keydown', keyDown);
-window.addEventListener('resize', layOut);
+window.addEventListener('resize', applyTextMargins);
 
-// The margins depend on each field's size, and Answer's height on its width and margins: the
-// margins are set, then Answer's height, then the margins again for the height it has now.
-function layOut() {
-  applyTextMargins();
-  fitAnswer();
-  applyTextMargins();
-}
-
-layOut();
+applyTextMargins();
 updateCommandButtons();
 document.documentElement.dataset.ready = 'true';
 performance.mark('ostrevan-ready');
