@@ -3,11 +3,17 @@
 // what it decides; the browser keeps Tab once a control has the focus, and what a focused control
 // does with a key passed on to it. Consult puts the engine's answer into Answer (only when it
 // differs), Erase empties Question in a way Ctrl+Z undoes, and the text margins follow the window's
-// formula. The service worker keeps the page's files for use offline.
+// formula. On a phone the answer grows to fit its text and is brought into view. The service worker
+// keeps the page's files for use offline.
 
 import { Commands, loadOracle } from './oracle.js';
 
+// The script runs, so the page is served: the notice that says it must be goes.
+document.getElementById('needs-server').hidden = true;
+performance.mark('ostrevan-script'); // for the benchmark, as are the marks below
+
 const oracle = await loadOracle();
+performance.mark('ostrevan-engine');
 
 const question = document.getElementById('question');
 const answer = document.getElementById('answer');
@@ -68,6 +74,8 @@ async function consultClick() {
   if (answer.value === shown) return;
   answer.value = shown;
   announcer.textContent = shown;
+  fitAnswer();
+  answer.scrollIntoView({ block: 'nearest' });
 }
 
 // Emptied as an edit of the field, not by setting its value, so that Ctrl+Z brings it back.
@@ -110,6 +118,20 @@ function commandClick(command) {
   updateCommandButtons();
 }
 
+// Where Answer does not scroll (the phone layout), it is made as tall as its text, borders included.
+function fitAnswer() {
+  if (getComputedStyle(answer).overflowY !== 'hidden') {
+    answer.style.height = '';
+    return;
+  }
+  answer.style.height = 'auto';
+  answer.style.height = `${answer.scrollHeight + answer.offsetHeight - answer.clientHeight}px`;
+}
+
+// Where a scroll bar takes little or no width, as on phones, the text still keeps this far from
+// the left border.
+const LeastLeftMargin = 6;
+
 // The window's text margins, from each field's outer size and its scroll bar's width.
 function applyTextMargins() {
   for (const field of [question, answer]) {
@@ -119,12 +141,22 @@ function applyTextMargins() {
     const vertical = borders('Top') + borders('Bottom');
     const scrollBar = field.offsetWidth - field.clientWidth - horizontal;
     const rect = oracle.formattingRect(field.offsetWidth, field.offsetHeight, scrollBar);
-    field.style.paddingLeft = `${rect.left}px`;
+    field.style.paddingLeft = `${Math.max(rect.left, LeastLeftMargin)}px`;
     field.style.paddingTop = `${rect.top}px`;
     field.style.paddingRight = `${field.clientWidth - rect.right}px`;
     field.style.paddingBottom = `${field.offsetHeight - vertical - rect.bottom}px`;
   }
 }
+
+// Answer's height follows its text wherever it does not scroll: from the start, as its text changes
+// and as the width does, each time with the margins the field has at that size.
+function fitAnswerWithMargins() {
+  applyTextMargins();
+  fitAnswer();
+}
+fitAnswerWithMargins();
+answer.addEventListener('input', fitAnswer);
+window.addEventListener('resize', fitAnswerWithMargins);
 
 question.addEventListener('input', updateCommandButtons);
 // A click by the mouse, or by Space on a focused button, which the browser gives as a click.

@@ -1,12 +1,14 @@
 // The page's figures, measured, not asserted: what it transfers (each file compressed with gzip
 // and with Brotli, as a static host would send it), the time from navigation to the first possible
-// consultation in headless Chromium (a first visit and a visit the service worker serves), and the
-// time from a click on Consult to the answer for 1 MB of pasted text.
+// consultation in headless Chromium (a first visit and a visit the service worker serves) beside
+// the same for a plain page with the same five controls and no engine (bench/baselines/plain-page,
+// with the page's own style sheet), where that time goes, and the time from a click on Consult to
+// the answer for 1 MB of pasted text.
 //
 //   node benchmark.mjs PAGE-DIRECTORY [ROUNDS]
 
 import { spawn } from 'node:child_process';
-import { mkdtempSync, readdirSync, readFileSync, rmSync } from 'node:fs';
+import { copyFileSync, mkdtempSync, readdirSync, readFileSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
@@ -51,12 +53,24 @@ for (const name of readdirSync(pageDirectory)) {
 console.log(`transferred on the first load: ${kib(raw)} as they are, ${kib(gzip)} gzip, ${kib(brotli)} Brotli (goal: under 150 KB compressed)`);
 console.log(`fetched when a question first needs it, gzip: ${tables.sort().join(', ')}`);
 
-const server = spawn(process.execPath, [path.join(here, '..', 'serve.mjs'), pageDirectory, '0'], {
-  stdio: ['ignore', 'pipe', 'inherit'],
-});
-const url = await new Promise((resolve) =>
-  server.stdout.once('data', (line) => resolve(/http:\/\/127\.0\.0\.1:\d+\//.exec(String(line))[0])),
-);
+function serve(directory) {
+  const child = spawn(process.execPath, [path.join(here, '..', 'serve.mjs'), directory, '0'], {
+    stdio: ['ignore', 'pipe', 'inherit'],
+  });
+  return new Promise((resolve) =>
+    child.stdout.once('data', (line) => resolve({ child, url: /http:\/\/127\.0\.0\.1:\d+\//.exec(String(line))[0] })),
+  );
+}
+
+// The plain page's files, with the page's style sheet beside them.
+const plainDirectory = mkdtempSync(path.join(tmpdir(), 'ostrevan-plain-page-'));
+const baseline = path.join(here, '..', '..', 'bench', 'baselines', 'plain-page');
+for (const name of readdirSync(baseline)) copyFileSync(path.join(baseline, name), path.join(plainDirectory, name));
+copyFileSync(path.join(pageDirectory, 'page.css'), path.join(plainDirectory, 'page.css'));
+
+const server = await serve(pageDirectory);
+const plainServer = await serve(plainDirectory);
+const url = server.url;
 const profile = mkdtempSync(path.join(tmpdir(), 'ostrevan-chromium-'));
 const browser = await puppeteer.launch({
   executablePath: '/usr/bin/chromium',
@@ -67,27 +81,60 @@ const browser = await puppeteer.launch({
 });
 
 try {
-  // Navigation start to the moment the page's script has wired Consult to the engine.
-  const ready = async (page) => {
-    await page.goto(url);
+  // Navigation start to the moment the page's script has wired Consult to the engine, and on the
+  // way there: the HTML's arrival and parsing, each file's arrival, the script's start and the
+  // engine's readiness (the page's marks; the plain page has only the last).
+  const ready = async (page, address) => {
+    await page.goto(address);
     await page.waitForSelector('html[data-ready="true"]');
-    return page.evaluate(() => performance.getEntriesByName('ostrevan-ready')[0].startTime);
-  };
-  const first = [];
-  const served = [];
-  for (let i = 0; i < rounds; ++i) {
-    const context = await browser.createBrowserContext();
-    const page = await context.newPage();
-    first.push(await ready(page));
-    await page.evaluate(async () => {
-      await navigator.serviceWorker.ready;
-      while (!navigator.serviceWorker.controller) await new Promise((resolve) => setTimeout(resolve, 20));
+    return page.evaluate(() => {
+      const at = {};
+      const [navigation] = performance.getEntriesByType('navigation');
+      at['HTML arrived'] = navigation.responseEnd;
+      at['HTML parsed'] = navigation.domInteractive;
+      for (const entry of performance.getEntriesByType('resource'))
+        at[`${entry.name.split('/').pop()} arrived`] = entry.responseEnd;
+      for (const mark of ['ostrevan-script', 'ostrevan-engine', 'ostrevan-ready']) {
+        const [entry] = performance.getEntriesByName(mark);
+        if (entry) at[mark] = entry.startTime;
+      }
+      return at;
     });
-    served.push(await ready(page));
-    await context.close();
+  };
+  const pages = [
+    { name: 'the page', url, first: [], served: [] },
+    { name: 'the plain page', url: plainServer.url, first: [], served: [] },
+  ];
+  // The two are measured alternately, round by round, so that the machine's load falls on both.
+  for (let i = 0; i < rounds; ++i) {
+    for (const measured of pages) {
+      const context = await browser.createBrowserContext();
+      const page = await context.newPage();
+      measured.first.push(await ready(page, measured.url));
+      await page.evaluate(async () => {
+        await navigator.serviceWorker.ready;
+        while (!navigator.serviceWorker.controller) await new Promise((resolve) => setTimeout(resolve, 20));
+      });
+      measured.served.push(await ready(page, measured.url));
+      await context.close();
+    }
   }
+  const readyTimes = (visits) => visits.map((at) => at['ostrevan-ready']);
   const figures = (times) => `median ${median(times).toFixed(1)} ms, fastest ${Math.min(...times).toFixed(1)} ms`;
-  console.log(`navigation to first possible consultation: ${figures(first)} on a first visit; ${figures(served)} from the service worker's cache (${rounds} rounds; goal: under 150 ms)`);
+  for (const measured of pages) {
+    console.log(`navigation to first possible consultation, ${measured.name}: ${figures(readyTimes(measured.first))} on a first visit; ${figures(readyTimes(measured.served))} from the service worker's cache (${rounds} rounds)`);
+  }
+  for (const visit of ['first', 'served']) {
+    const ratio = median(readyTimes(pages[0][visit])) / median(readyTimes(pages[1][visit]));
+    console.log(`  ratio of the medians, ${visit === 'first' ? 'first visit' : 'from the service worker'}: ${ratio.toFixed(2)} (goal: at most 1.25)`);
+  }
+  for (const measured of pages) {
+    for (const visit of ['first', 'served']) {
+      const events = Object.keys(measured[visit][0]).filter((event) => measured[visit].every((at) => event in at));
+      const medians = events.map((event) => [event, median(measured[visit].map((at) => at[event]))]).sort((a, b) => a[1] - b[1]);
+      console.log(`  where the time goes, ${measured.name}, ${visit === 'first' ? 'first visit' : 'from the service worker'} (medians): ${medians.map(([event, time]) => `${event} ${time.toFixed(1)}`).join(', ')}`);
+    }
+  }
 
   const page = await browser.newPage();
   await page.goto(url);
@@ -112,6 +159,8 @@ try {
   console.log(`1 MB pasted question, click to answer: median ${median(times).toFixed(1)} ms, slowest ${Math.max(...times).toFixed(1)} ms (${rounds} rounds; goal: under 20 ms)`);
 } finally {
   await browser.close();
-  server.kill();
+  server.child.kill();
+  plainServer.child.kill();
   rmSync(profile, { recursive: true, force: true });
+  rmSync(plainDirectory, { recursive: true, force: true });
 }

@@ -290,35 +290,37 @@ test('the shared scenarios', async (t) => {
   }
 });
 
-// Bounds relative to the page, and the layout the window's shared rules give for the viewport.
+// Bounds relative to the window's box, and the layout the window's shared rules give for its size.
 async function layout() {
   return page.evaluate(async () => {
     const { loadOracle } = await import('./oracle.js');
     const oracle = await loadOracle();
     const box = (id, parent) => {
       const r = document.getElementById(id).getBoundingClientRect();
-      const p = parent ? document.getElementById(parent).getBoundingClientRect() : { left: 0, top: 0 };
+      const p = document.getElementById(parent).getBoundingClientRect();
       return { left: r.left - p.left, top: r.top - p.top, width: r.width, height: r.height };
     };
     const field = (id) => {
       const element = document.getElementById(id);
       const style = getComputedStyle(element);
+      const borders = parseFloat(style.borderLeftWidth) + parseFloat(style.borderRightWidth);
       return {
-        size: [element.offsetWidth, element.offsetHeight],
-        scrollBar: element.offsetWidth - element.clientWidth - 4,
+        scrollBar: element.offsetWidth - element.clientWidth - borders,
         padding: [style.paddingLeft, style.paddingTop, style.paddingRight, style.paddingBottom].map(parseFloat),
         client: [element.clientWidth, element.clientHeight],
       };
     };
+    const window = document.getElementById('window').getBoundingClientRect();
     const width = document.documentElement.clientWidth;
     const height = document.documentElement.clientHeight;
-    const client = { width: Math.max(width, 325), height: Math.max(height, 350) };
+    const client = { width: window.width, height: window.height };
     return {
       client,
+      centred: Math.abs(window.left - (width - window.right)) <= 1,
       scrolls: document.scrollingElement.scrollWidth > width || document.scrollingElement.scrollHeight > height,
       shown: {
-        panel1: box('panel1'),
-        question: box('question'),
+        panel1: box('panel1', 'window'),
+        question: box('question', 'window'),
         panel2: box('panel2', 'panel1'),
         answer: box('answer', 'panel1'),
       },
@@ -328,23 +330,39 @@ async function layout() {
       fields: ['question', 'answer'].map(field),
       rects: ['question', 'answer'].map((id) => {
         const element = document.getElementById(id);
-        return oracle.formattingRect(element.offsetWidth, element.offsetHeight, element.offsetWidth - element.clientWidth - 4);
+        const style = getComputedStyle(element);
+        const borders = parseFloat(style.borderLeftWidth) + parseFloat(style.borderRightWidth);
+        return oracle.formattingRect(element.offsetWidth, element.offsetHeight, element.offsetWidth - element.clientWidth - borders);
       }),
     };
   });
 }
 
-test('lays out as the window at 325×350 and 1280×800, and scrolls below the smallest size', async () => {
-  for (const [width, height] of [[325, 350], [1280, 800], [300, 300]]) {
+// A desktop browser gets the window itself, centred under the heading, at a comfortable width.
+// Each row: the viewport, the window's size on the page, and whether the page scrolls.
+const DesktopRows = [
+  { viewport: [1280, 800], window: [704, 576], scrolls: false },
+  { viewport: [640, 600], window: [608, null], scrolls: false },
+  // Below the smallest height: the page scrolls, and its scroll bar takes 15 pixels of the width.
+  { viewport: [700, 420], window: [653, 350], scrolls: true },
+];
+
+test('lays out as the window on a desktop, centred, and scrolls below the smallest size', async () => {
+  for (const row of DesktopRows) {
+    const [width, height] = row.viewport;
     await page.setViewport({ width, height });
     await reset();
     const l = await layout();
     const where = `${width}x${height}`;
+    assert.equal(l.client.width, row.window[0], `the window's width at ${where}`);
+    if (row.window[1] !== null) assert.equal(l.client.height, row.window[1], `the window's height at ${where}`);
+    assert.ok(l.centred, `centred at ${where}`);
     assert.deepEqual(l.shown, l.expected, `docked areas at ${where}`);
     assert.deepEqual(l.commands, l.bounds, `commands within Panel2 at ${where}`);
-    assert.equal(l.scrolls, width < 325 || height < 350, `scrolling at ${where}`);
+    assert.equal(l.scrolls, row.scrolls, `scrolling at ${where}`);
     l.fields.forEach((field, i) => {
       const rect = l.rects[i];
+      assert.ok(field.scrollBar > 0, `a classic scroll bar at ${where}`);
       // The text area, in the field's client coordinates, is the window's formatting rectangle.
       assert.deepEqual(
         [field.padding[0], field.padding[1], field.client[0] - field.padding[2], field.client[1] - field.padding[3]],
@@ -352,24 +370,201 @@ test('lays out as the window at 325×350 and 1280×800, and scrolls below the sm
         `text margins at ${where}`,
       );
     });
-    if (width === 325) await page.screenshot({ path: path.join(screenshots, 'ostrevan-web-325x350.png') });
   }
   await page.setViewport({ width: 480, height: 560 });
 });
 
-test('fills a phone screen in portrait and follows the system colours', async () => {
-  await page.setViewport({ width: 390, height: 844, isMobile: true, hasTouch: true, deviceScaleFactor: 3 });
-  await reset();
-  const filled = await page.$eval('#window', (w) => [w.getBoundingClientRect().width, w.getBoundingClientRect().height]);
-  assert.deepEqual(filled, [390, 844]);
-  const background = () => page.evaluate(() => getComputedStyle(document.body).backgroundColor);
+const Question = 'My heroine has found the map, and now the story has nowhere to go.';
+
+// Types a question, ticks the check box and consults, as a finger would on a touch screen.
+async function answerOnTouch(text) {
+  await page.tap('#question');
+  await page.keyboard.type(text);
+  await page.tap('#velmarch-label');
+  await page.tap('#consult');
+  await page.waitForFunction((welcome) => document.getElementById('answer').value !== welcome, {}, Welcome);
+}
+
+// What a person on a touch screen gets: nothing cut off or wider than the screen, text they can
+// read without the browser zooming in, targets a finger can hit, text clear of the borders, and
+// the whole answer in view after a consultation, without scrolling inside a box.
+async function touchLayout() {
+  return page.evaluate(() => {
+    const width = document.documentElement.clientWidth;
+    const rect = (id) => document.getElementById(id).getBoundingClientRect();
+    const visible = ['masthead', 'question', 'consult', 'clear', 'velmarch-label', 'answer'];
+    const fields = ['question', 'answer'].map((id) => {
+      const style = getComputedStyle(document.getElementById(id));
+      return { id, fontSize: parseFloat(style.fontSize), padding: [style.paddingLeft, style.paddingTop, style.paddingRight].map(parseFloat) };
+    });
+    const answer = document.getElementById('answer');
+    const shown = rect('answer');
+    return {
+      overflow: document.scrollingElement.scrollWidth - width,
+      outside: visible.filter((id) => rect(id).left < 0 || rect(id).right > width),
+      fields,
+      targets: ['consult', 'clear', 'velmarch-label'].map((id) => ({ id, width: rect(id).width, height: rect(id).height })),
+      questionHeight: rect('question').height,
+      answerHidden: answer.scrollHeight - answer.clientHeight,
+      answerInView: shown.top >= 0 && shown.bottom <= window.innerHeight,
+      answerLines: answer.value.split('\n').length,
+      window: { left: rect('window').left, right: width - rect('window').right, width: rect('window').width },
+      viewportWidth: width,
+    };
+  });
+}
+
+// Each row: a touch screen, its colour scheme, and the screenshot of the answered page, if any.
+const TouchRows = [
+  { name: 'the smallest phone', viewport: [320, 568], scheme: 'light', screenshot: 'ostrevan-web-320x568.png' },
+  { name: 'a phone in portrait', viewport: [390, 844], scheme: 'dark', screenshot: 'ostrevan-web-390x844-dark.png' },
+  { name: 'a phone in landscape', viewport: [844, 390], scheme: 'light' },
+  { name: 'a tablet in portrait', viewport: [768, 1024], scheme: 'dark' },
+  { name: 'a tablet in landscape', viewport: [1024, 768], scheme: 'light' },
+];
+
+test('on touch screens', async (t) => {
+  for (const row of TouchRows) {
+    await t.test(`${row.name}, ${row.viewport.join('x')}`, async () => {
+      const [width, height] = row.viewport;
+      await page.setViewport({ width, height, isMobile: true, hasTouch: true, deviceScaleFactor: 2 });
+      await page.emulateMediaFeatures([{ name: 'prefers-color-scheme', value: row.scheme }]);
+      await reset();
+      const fresh = await touchLayout();
+      await answerOnTouch(Question);
+      const answered = await touchLayout();
+      assert.equal(await page.$eval('#answer', (a) => a.value), consultAnswer(Question, true));
+      for (const [when, l] of [['fresh', fresh], ['answered', answered]]) {
+        assert.equal(l.overflow, 0, `${when}: nothing overflows sideways`);
+        assert.deepEqual(l.outside, [], `${when}: nothing is cut off`);
+        for (const field of l.fields) {
+          assert.ok(field.fontSize >= 16, `${when}: ${field.id} text ${field.fontSize}px`);
+          assert.ok(field.padding.every((p) => p >= 5), `${when}: ${field.id} text margins ${field.padding}`);
+        }
+        for (const target of l.targets)
+          assert.ok(target.width >= 44 && target.height >= 44, `${when}: ${target.id} is ${target.width}x${target.height}`);
+        assert.ok(l.questionHeight >= 100, `${when}: the question is ${l.questionHeight}px high`);
+        assert.ok(Math.abs(l.window.left - l.window.right) <= 1, `${when}: centred`);
+        assert.ok(l.window.width >= Math.min(l.viewportWidth - 24, 640), `${when}: ${l.window.width}px wide`);
+        assert.equal(l.answerHidden, 0, `${when}: the answer's text all shows in its field`);
+      }
+      assert.ok(answered.answerLines >= 7, 'the answer with its reference line');
+      assert.ok(answered.answerInView, 'the answer is brought into view');
+      if (row.screenshot) await page.screenshot({ path: path.join(screenshots, row.screenshot) });
+    });
+  }
   await page.emulateMediaFeatures([{ name: 'prefers-color-scheme', value: 'light' }]);
-  const light = await background();
-  await page.emulateMediaFeatures([{ name: 'prefers-color-scheme', value: 'dark' }]);
-  const dark = await background();
-  const brightness = (colour) => colour.match(/\d+/g).slice(0, 3).reduce((sum, v) => sum + Number(v), 0) / 3;
-  assert.ok(brightness(light) > 128 && brightness(dark) < 128, `light ${light}, dark ${dark}`);
-  await page.screenshot({ path: path.join(screenshots, 'ostrevan-web-phone-dark.png') });
+  await page.setViewport({ width: 480, height: 560 });
+});
+
+test('follows the system colours, and enabled buttons look enabled, disabled ones disabled', async (t) => {
+  // WCAG's contrast ratio of two computed colours.
+  const contrast = (a, b) => {
+    const luminance = (colour) => {
+      const [r, g, b] = colour.match(/[\d.]+/g).slice(0, 3).map((v) => {
+        const c = Number(v) / 255;
+        return c <= 0.03928 ? c / 12.92 : ((c + 0.055) / 1.055) ** 2.4;
+      });
+      return 0.2126 * r + 0.7152 * g + 0.0722 * b;
+    };
+    const [lighter, darker] = [luminance(a), luminance(b)].sort((x, y) => y - x);
+    return (lighter + 0.05) / (darker + 0.05);
+  };
+  const colours = () =>
+    page.evaluate(() => {
+      const style = (id) => getComputedStyle(document.getElementById(id));
+      const buttons = ['consult', 'clear'].map((id) => ({ edge: style(id).borderTopColor, ink: style(id).color, fill: style(id).backgroundColor }));
+      return { page: getComputedStyle(document.documentElement).backgroundColor, buttons };
+    });
+  for (const [scheme, viewport] of [['light', { width: 1280, height: 800 }], ['dark', { width: 1280, height: 800 }],
+    ['light', { width: 390, height: 844, isMobile: true, hasTouch: true }], ['dark', { width: 390, height: 844, isMobile: true, hasTouch: true }]]) {
+    await t.test(`${scheme} at ${viewport.width}x${viewport.height}`, async () => {
+      await page.setViewport(viewport);
+      await page.emulateMediaFeatures([{ name: 'prefers-color-scheme', value: scheme }]);
+      await reset();
+      const disabled = await colours();
+      await typeQuestion('x');
+      const enabled = await colours();
+      const brightness = (colour) => colour.match(/\d+/g).slice(0, 3).reduce((sum, v) => sum + Number(v), 0) / 3;
+      assert.equal(brightness(enabled.page) > 128, scheme === 'light', `page background ${enabled.page}`);
+      enabled.buttons.forEach((button, i) => {
+        const off = disabled.buttons[i];
+        assert.ok(contrast(button.edge, enabled.page) >= 3, `enabled border ${button.edge} on ${enabled.page}`);
+        assert.ok(contrast(off.edge, disabled.page) < 3, `disabled border ${off.edge} on ${disabled.page}`);
+        assert.ok(contrast(off.ink, disabled.page) < contrast(button.ink, enabled.page), 'disabled caption fainter');
+        assert.notEqual(off.fill, button.fill, 'an enabled button is filled, a disabled one is not');
+      });
+    });
+  }
+  await page.emulateMediaFeatures([{ name: 'prefers-color-scheme', value: 'light' }]);
+  await page.setViewport({ width: 480, height: 560 });
+});
+
+test('says what it is: a heading, a description and a title', async () => {
+  await reset();
+  const found = await page.evaluate(() => ({
+    headings: [...document.querySelectorAll('h1')].map((h) => [h.textContent, h.getBoundingClientRect().height > 0]),
+    description: document.querySelector('meta[name="description"]')?.content ?? '',
+    title: document.title,
+  }));
+  assert.deepEqual(found.headings, [['Ostrevan', true]], 'one visible level-one heading');
+  assert.match(found.title, /^Ostrevan\b.*\boracle\b.*\bwriters\b/, 'a title that says what it does');
+  assert.ok(found.description.length >= 70 && found.description.length <= 160, `description: ${found.description}`);
+});
+
+test('opened from disk, says it must be served, and how; served, says nothing of it', async () => {
+  await reset();
+  assert.equal(await page.$eval('#needs-server', (notice) => notice.hidden), true, 'page.js hides it');
+  const fromDisk = await browser.newPage();
+  try {
+    await fromDisk.goto(`file://${path.join(pageDirectory, 'index.html')}`);
+    await fromDisk.waitForFunction(() => getComputedStyle(document.getElementById('needs-server')).visibility === 'visible', { timeout: 10000 });
+    const notice = await fromDisk.$eval('#needs-server', (n) => ({ text: n.innerText, height: n.getBoundingClientRect().height }));
+    assert.match(notice.text, /served over HTTP/);
+    assert.match(notice.text, /node web\/serve\.mjs/);
+    assert.ok(notice.height > 40, `the notice is ${notice.height}px high`);
+    assert.equal(await fromDisk.$eval('#consult', (b) => b.disabled), true, 'Consult cannot be pressed in vain');
+  } finally {
+    await fromDisk.close();
+  }
+});
+
+// Each row: a size and colour scheme to audit at, fresh and after an answer.
+const AuditRows = [
+  { name: 'phone size, dark', viewport: { width: 390, height: 844, isMobile: true, hasTouch: true }, scheme: 'dark' },
+  { name: 'desktop size, light', viewport: { width: 1280, height: 800 }, scheme: 'light' },
+];
+const axeSource = readFileSync(path.join(here, 'node_modules', 'axe-core', 'axe.min.js'), 'utf8');
+
+test('axe-core finds nothing against WCAG 2.x A and AA and best practices', async (t) => {
+  const audit = async () => {
+    if (!(await page.evaluate(() => typeof window.axe === 'object'))) await page.evaluate(axeSource);
+    return page.evaluate(async () => {
+      const results = await window.axe.run(document, {
+        runOnly: { type: 'tag', values: ['wcag2a', 'wcag2aa', 'wcag21a', 'wcag21aa', 'wcag22aa', 'best-practice'] },
+      });
+      return {
+        passes: results.passes.length,
+        violations: results.violations.map((v) => `${v.id}: ${v.nodes.map((n) => n.target.join(' ')).join(', ')}`),
+      };
+    });
+  };
+  for (const row of AuditRows) {
+    await t.test(row.name, async () => {
+      await page.setViewport(row.viewport);
+      await page.emulateMediaFeatures([{ name: 'prefers-color-scheme', value: row.scheme }]);
+      await reset();
+      const fresh = await audit();
+      await typeQuestion(Question);
+      await page.click('#velmarch');
+      await page.click('#consult');
+      await page.waitForFunction((welcome) => document.getElementById('answer').value !== welcome, {}, Welcome);
+      const answered = await audit();
+      assert.deepEqual(fresh.violations, [], 'the fresh page');
+      assert.deepEqual(answered.violations, [], 'the answered page');
+      assert.ok(fresh.passes > 10 && answered.passes > 10, 'the rules ran');
+    });
+  }
   await page.emulateMediaFeatures([{ name: 'prefers-color-scheme', value: 'light' }]);
   await page.setViewport({ width: 480, height: 560 });
 });
@@ -446,14 +641,15 @@ test('can be installed as an app', async () => {
   assert.equal(JSON.parse(data).name, await page.title());
 });
 
-test('saves a screenshot', async () => {
-  await page.setViewport({ width: 480, height: 560 });
+test('saves a screenshot at a desktop size', async () => {
+  await page.setViewport({ width: 1280, height: 800 });
   await reset();
-  await typeQuestion('My heroine has found the map, and now the story has nowhere to go.');
+  await typeQuestion(Question);
   await page.click('#velmarch');
   await page.click('#consult');
   await page.evaluate(() => document.activeElement.blur());
-  await page.screenshot({ path: path.join(screenshots, 'ostrevan-web.png') });
+  await page.screenshot({ path: path.join(screenshots, 'ostrevan-web-1280x800.png') });
+  await page.setViewport({ width: 480, height: 560 });
 });
 
 test('answers offline after the first load, with the server stopped', async () => {
