@@ -61,6 +61,11 @@ EMSCRIPTEN_KEEPALIVE int ostrevan_command_clicked(
         StateOf(hasQuestion, commandsEnabled, focus, ticked), static_cast<Command>(command)));
 }
 
+EMSCRIPTEN_KEEPALIVE int ostrevan_opened()
+{
+    return Packed(Behaviour.Opened());
+}
+
 EMSCRIPTEN_KEEPALIVE int ostrevan_idle(int hasQuestion, int commandsEnabled, int focus, int ticked)
 {
     return Packed(WindowBehaviour::Idle(StateOf(hasQuestion, commandsEnabled, focus, ticked)));

@@ -92,6 +92,7 @@ export async function loadOracle(options = {}) {
       wasm._ostrevan_key_pressed(...state, key, letter, modifiers),
     commandClicked: (state, command) => wasm._ostrevan_command_clicked(...state, command),
     idle: (state) => wasm._ostrevan_idle(...state),
+    opened: () => wasm._ostrevan_opened(),
 
     formattingRect(width, height, scrollBarWidth) {
       wasm._ostrevan_formatting_rect(width, height, scrollBarWidth);

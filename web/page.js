@@ -168,6 +168,7 @@ window.addEventListener('resize', applyTextMargins);
 
 applyTextMargins();
 updateCommandButtons();
+apply(oracle.opened());
 document.documentElement.dataset.ready = 'true';
 performance.mark('ostrevan-ready');
 

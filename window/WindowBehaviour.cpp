@@ -159,6 +159,14 @@ Actions WindowBehaviour::Activated(const WindowState& state) const
     return actions;
 }
 
+Actions WindowBehaviour::Opened() const
+{
+    Actions actions;
+    if (Rules.focusesQuestionWhenOpened)
+        actions.focus = Control::Question;
+    return actions;
+}
+
 Actions WindowBehaviour::Idle(const WindowState& state)
 {
     Actions actions;

@@ -77,14 +77,18 @@ struct FrontEnd {
     // the browser's are already the rule, and a browser must be left its Tab after the page's last
     // control, which goes on to the browser's own controls rather than round the page again.
     bool decidesEveryTab = false;
-    // The letters alone act as accelerators outside the text fields. Every window keeps them for
-    // now; a front end that must leave them to the platform turns this off.
+    // The letters alone act as accelerators outside the text fields, as in a dialog. A web page
+    // must not act on a single character beyond the focused control (WCAG 2.2, success criterion
+    // 2.1.4): typed at once into a page, "My villain is boring" would tick the box and consult.
     bool bareLetters = true;
+    // A window opens with no control focused. A page is typed into as soon as it opens, as a
+    // search page is, so it gives Question the focus.
+    bool focusesQuestionWhenOpened = false;
 };
 
 inline constexpr FrontEnd QtWindow{};
 inline constexpr FrontEnd WindowsWindow{ .decidesEveryTab = true };
-inline constexpr FrontEnd Page{};
+inline constexpr FrontEnd Page{ .bareLetters = false, .focusesQuestionWhenOpened = true };
 
 // The decisions, with the one thing a window's controls do not remember themselves: which control
 // had the focus when the window was last deactivated.
@@ -104,6 +108,8 @@ public:
     // still take it; otherwise no control has it, so Space does nothing and Tab starts from the
     // top.
     Actions Activated(const WindowState& state) const;
+    // The window has just been shown for the first time.
+    Actions Opened() const;
     // Runs each time the window's event loop has handled every waiting event: the commands are
     // enabled exactly while there is a question, and a command about to be disabled hands the
     // focus to the window first, so that Tab then starts from the top.

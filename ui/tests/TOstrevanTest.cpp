@@ -138,6 +138,10 @@ class TOstrevanTest : public WindowFixture {
         case StepKind::AwayAndBack:
             SwitchAwayAndBack();
             break;
+        case StepKind::Open:
+            window.reset();
+            OpenWindow();
+            break;
         }
     }
 
@@ -439,6 +443,8 @@ private slots:
         using layout::scenarios::Answered;
         const layout::scenarios::Scenario& scenario
             = layout::scenarios::Scenarios[static_cast<std::size_t>(row)];
+        if (scenario.holds == layout::scenarios::Holds::OnThePage)
+            QSKIP(layout::scenarios::NotHeldBecause(scenario.holds).data());
         if (!scenario.skipQt.empty())
             QSKIP(scenario.skipQt.data());
         const QString question = Text(scenario.question);

@@ -98,6 +98,8 @@ std::string StepJson(const Step& step)
         return "{ \"click\": " + Quoted(IdOf(ControlOf(step.command))) + " }";
     case StepKind::AwayAndBack:
         return "{ \"awayAndBack\": true }";
+    case StepKind::Open:
+        return "{ \"open\": true }";
     }
     return "";
 }
@@ -135,8 +137,9 @@ int main(int argc, char** argv)
             + ", \"enabledAfter\": " + (row.enabledAfter ? "true" : "false")
             + ", \"tickedAfter\": " + (row.tickedAfter ? "true" : "false") + ", \"questionAfter\": "
             + Quoted(row.questionAfter) + ", \"answer\": " + Quoted(AnswerName(row.answer))
-            + ", \"typedIntoAnswer\": " + Quoted(row.typedIntoAnswer)
-            + ", \"skip\": " + Quoted(row.skipPage) + " }";
+            + ", \"typedIntoAnswer\": " + Quoted(row.typedIntoAnswer) + ", \"skip\": "
+            + Quoted(row.holds == Holds::OnTheDesktop ? NotHeldBecause(row.holds) : row.skipPage)
+            + " }";
     }
     out += "\n]\n";
     std::ofstream file(argv[1], std::ios::binary);

@@ -144,13 +144,13 @@ async function typeQuestion(text) {
   await page.keyboard.type(text);
 }
 
-test('starts with the welcome, both buttons disabled and no control focused', async () => {
+test('starts with the welcome, both buttons disabled and the focus in Question', async () => {
   await reset();
   assert.deepEqual(await state(), {
     question: '',
     answer: Welcome,
     checked: false,
-    focus: 'nothing',
+    focus: 'question',
     consultEnabled: false,
     clearEnabled: false,
   });
@@ -263,6 +263,7 @@ test('the shared scenarios', async (t) => {
         field.value = question;
         field.dispatchEvent(new Event('input'));
         if (focus !== 'nothing') document.getElementById(focus).focus();
+        else document.activeElement?.blur();
         for (const id of ['question', 'answer']) {
           const element = document.getElementById(id);
           element.setSelectionRange(element.value.length, element.value.length);
@@ -270,7 +271,9 @@ test('the shared scenarios', async (t) => {
       }, row.question, row.focus);
       assert.equal((await state()).focus, row.focus, 'the starting focus');
       for (const step of row.steps) {
-        if (step.click) {
+        if (step.open) {
+          await reset();
+        } else if (step.click) {
           await page.click(`#${step.click}`);
         } else {
           for (const key of step.held) await page.keyboard.down(key);

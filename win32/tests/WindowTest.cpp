@@ -454,9 +454,12 @@ TEST_F(Window, FollowsTheScenarios)
     };
     for (const layout::scenarios::Scenario& row : layout::scenarios::Scenarios) {
         SCOPED_TRACE(std::string(row.name));
-        if (!row.skipWindows.empty()) {
-            std::printf("[  SKIPPED ] %s: %s\n", std::string(row.name).c_str(),
-                std::string(row.skipWindows).c_str());
+        const std::string_view skip = row.holds == layout::scenarios::Holds::OnThePage
+            ? layout::scenarios::NotHeldBecause(row.holds)
+            : row.skipWindows;
+        if (!skip.empty()) {
+            std::printf(
+                "[  SKIPPED ] %s: %s\n", std::string(row.name).c_str(), std::string(skip).c_str());
             continue;
         }
         // A fresh state: the welcome in Answer, the box clear, the question as the row needs.
@@ -489,6 +492,9 @@ TEST_F(Window, FollowsTheScenarios)
                 break;
             case StepKind::AwayAndBack:
                 EXPECT_TRUE(driver->SwitchAwayAndBack()) << "another window took the activation";
+                break;
+            case StepKind::Open:
+                // Skipped above: the driver opens the window once, at the start of every test.
                 break;
             }
             // The idle pass after an erasing disables both buttons.

@@ -19,11 +19,13 @@ using scenarios::Scenario;
 using scenarios::StepKind;
 
 class ModelWindow {
+    FrontEnd Rules;
     WindowBehaviour Behaviour;
 
 public:
     ModelWindow(FrontEnd frontEnd, const Scenario& row)
-        : Behaviour(frontEnd)
+        : Rules(frontEnd)
+        , Behaviour(frontEnd)
         , Question(row.question)
         , Caret(Question.size())
         , Asked(row.question)
@@ -53,6 +55,11 @@ public:
         case StepKind::AwayAndBack:
             Behaviour.Deactivated(State());
             Apply(Behaviour.Activated(State()));
+            break;
+        case StepKind::Open:
+            *this = ModelWindow(Rules, {});
+            Apply(WindowBehaviour::Idle(State()));
+            Apply(Behaviour.Opened());
             break;
         }
         Apply(WindowBehaviour::Idle(State()));
@@ -146,13 +153,20 @@ private:
 
 TEST(WindowBehaviour, FollowsEveryScenario)
 {
-    constexpr std::pair<const char*, FrontEnd> FrontEnds[] = {
-        { "Qt window", QtWindow },
-        { "Windows window", WindowsWindow },
-        { "page", Page },
+    struct Window {
+        const char* name;
+        FrontEnd frontEnd;
+        scenarios::Holds others; // the rows that are not this window's
     };
-    for (const auto& [frontEndName, frontEnd] : FrontEnds) {
+    constexpr Window FrontEnds[] = {
+        { "Qt window", QtWindow, scenarios::Holds::OnThePage },
+        { "Windows window", WindowsWindow, scenarios::Holds::OnThePage },
+        { "page", Page, scenarios::Holds::OnTheDesktop },
+    };
+    for (const auto& [frontEndName, frontEnd, others] : FrontEnds) {
         for (const Scenario& row : scenarios::Scenarios) {
+            if (row.holds == others)
+                continue;
             SCOPED_TRACE(std::string(frontEndName) + ": " + std::string(row.name));
             ModelWindow window(frontEnd, row);
             for (const scenarios::Step& step : row.steps)

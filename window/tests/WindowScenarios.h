@@ -14,7 +14,8 @@
 
 namespace ostrevan::window::scenarios {
 
-enum class StepKind { End, Press, Click, AwayAndBack };
+// Open starts the window afresh, empty, as it first shows.
+enum class StepKind { End, Press, Click, AwayAndBack, Open };
 
 struct Step {
     StepKind kind = StepKind::End;
@@ -26,6 +27,18 @@ struct Step {
 // What Answer shows: the welcome, or the answer to the question the row starts with, without or
 // with the dictionary reference.
 enum class Answered { Welcome, Plain, WithReference };
+
+// Which windows a row's outcome holds for, where a named exception sets the page apart.
+enum class Holds { Everywhere, OnTheDesktop, OnThePage };
+
+// Why a row is not a window's: what it shows holds only for the others.
+constexpr std::string_view NotHeldBecause(Holds holds)
+{
+    return holds == Holds::OnThePage
+        ? "a desktop window keeps the letters alone as accelerators and opens with no control "
+          "focused"
+        : "the page has no single-character shortcuts and opens with the focus in Question";
+}
 
 struct Scenario {
     std::string_view name{};
@@ -40,6 +53,9 @@ struct Scenario {
     Answered answer = Answered::Welcome;
     // Typed at the end of Answer, after what it shows.
     std::string_view typedIntoAnswer{};
+
+    // A row that shows one side of a named exception holds for that side's windows alone.
+    Holds holds = Holds::Everywhere;
 
     std::string_view skipQt{};
     std::string_view skipWindows{};
@@ -67,6 +83,11 @@ constexpr Step ClickOn(Command command)
 
 // Another window is activated, then this one again.
 inline constexpr Step AwayAndBack{ .kind = StepKind::AwayAndBack };
+
+inline constexpr Step Open{ .kind = StepKind::Open };
+
+inline constexpr std::string_view OpeningIsItsOwnTest
+    = "the driver opens the window once, at the start of every test, which checks the focus there";
 
 inline constexpr std::string_view PageLeavesTabToTheBrowser
     = "past the page's first or last control, Tab goes on to the browser's own controls";
@@ -203,23 +224,42 @@ inline constexpr Scenario Scenarios[] = {
     // Outside the text fields the letter alone acts as with Alt; in a field it is typed.
     { .name = "C with no control focused consults", .question = "plot",
         .steps = { Letter(U'c') }, .enabledAfter = true, .questionAfter = "plot",
-        .answer = Answered::Plain },
+        .answer = Answered::Plain, .holds = Holds::OnTheDesktop },
     { .name = "C on the check box consults", .question = "plot", .focus = Control::Velmarch,
         .steps = { Letter(U'c') }, .focusAfter = Control::Velmarch, .enabledAfter = true,
-        .questionAfter = "plot", .answer = Answered::Plain },
+        .questionAfter = "plot", .answer = Answered::Plain, .holds = Holds::OnTheDesktop },
     { .name = "Shift+C on Erase consults", .question = "plot", .focus = Control::Clear,
         .steps = { Letter(U'C', {}, true) }, .focusAfter = Control::Clear, .enabledAfter = true,
-        .questionAfter = "plot", .answer = Answered::Plain },
+        .questionAfter = "plot", .answer = Answered::Plain, .holds = Holds::OnTheDesktop },
     { .name = "E on Consult erases, and the window takes the focus", .question = "plot",
-        .focus = Control::Consult, .steps = { Letter(U'e') } },
+        .focus = Control::Consult, .steps = { Letter(U'e') }, .holds = Holds::OnTheDesktop },
     { .name = "Shift+E on Consult erases", .question = "plot", .focus = Control::Consult,
-        .steps = { Letter(U'E', {}, true) } },
+        .steps = { Letter(U'E', {}, true) }, .holds = Holds::OnTheDesktop },
     { .name = "V with no control focused ticks the check box", .question = "plot",
         .steps = { Letter(U'v') }, .focusAfter = Control::Velmarch, .enabledAfter = true,
-        .tickedAfter = true, .questionAfter = "plot" },
+        .tickedAfter = true, .questionAfter = "plot", .holds = Holds::OnTheDesktop },
     { .name = "V on Erase ticks the check box", .question = "plot", .focus = Control::Clear,
         .steps = { Letter(U'v') }, .focusAfter = Control::Velmarch, .enabledAfter = true,
-        .tickedAfter = true, .questionAfter = "plot" },
+        .tickedAfter = true, .questionAfter = "plot", .holds = Holds::OnTheDesktop },
+    // The page leaves the letters alone to the browser.
+    { .name = "C with no control focused does nothing on the page", .question = "plot",
+        .steps = { Letter(U'c') }, .enabledAfter = true, .questionAfter = "plot",
+        .holds = Holds::OnThePage },
+    { .name = "E on Consult does nothing on the page", .question = "plot",
+        .focus = Control::Consult, .steps = { Letter(U'e') }, .focusAfter = Control::Consult,
+        .enabledAfter = true, .questionAfter = "plot", .holds = Holds::OnThePage },
+    { .name = "V on Erase does nothing on the page", .question = "plot", .focus = Control::Clear,
+        .steps = { Letter(U'v') }, .focusAfter = Control::Clear, .enabledAfter = true,
+        .questionAfter = "plot", .holds = Holds::OnThePage },
+    // Opening: a window with no control focused, the page with the focus in Question, so that
+    // typing at once goes into it.
+    { .name = "a window opens with no control focused", .steps = { Open },
+        .holds = Holds::OnTheDesktop, .skipWindows = OpeningIsItsOwnTest },
+    { .name = "the page opens with the focus in Question", .steps = { Open },
+        .focusAfter = Control::Question, .holds = Holds::OnThePage },
+    { .name = "typing as the page opens goes into Question", .steps = { Open, Letter(U'M', {}, true),
+        Letter(U'y') }, .focusAfter = Control::Question, .enabledAfter = true,
+        .questionAfter = "My", .holds = Holds::OnThePage },
     { .name = "C in Question is typed", .question = "plot", .focus = Control::Question,
         .steps = { Letter(U'c') }, .focusAfter = Control::Question, .enabledAfter = true,
         .questionAfter = "plotc" },
