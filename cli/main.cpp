@@ -176,6 +176,8 @@ std::string ForTerminal(std::string_view text)
 
 bool Write(std::string_view text)
 {
+    if (text.empty())
+        return true; // and an empty view may have no data to point at
     return std::fwrite(text.data(), 1, text.size(), stdout) == text.size()
         && std::fflush(stdout) == 0;
 }
