@@ -5,15 +5,15 @@
 namespace ostrevan {
 
 CodePageTable::CodePageTable(std::span<const CodePageMapping> mappings)
-    : blocks_(1)
+    : Blocks(1)
 {
     for (const CodePageMapping& mapping : mappings) {
-        std::uint16_t& block = blockOf_[mapping.character >> 8];
+        std::uint16_t& block = BlockOf[mapping.character >> 8];
         if (block == 0) {
-            block = static_cast<std::uint16_t>(blocks_.size());
-            blocks_.emplace_back();
+            block = static_cast<std::uint16_t>(Blocks.size());
+            Blocks.emplace_back();
         }
-        blocks_[block][mapping.character & 0xFF] = mapping.code;
+        Blocks[block][mapping.character & 0xFF] = mapping.code;
     }
 }
 
@@ -38,23 +38,23 @@ CodePages::CodePages()
 {
     const auto& singleByte = SingleByteTables();
     for (std::size_t i = 0; i < singleByte.size(); ++i)
-        tables_[i] = &singleByte[i];
+        Tables[i] = &singleByte[i];
 }
 
 void CodePages::Add(CodePage codePage, std::span<const CodePageMapping> mappings)
 {
     if (!IsDoubleByte(codePage))
         return;
-    added_.push_back(std::make_unique<CodePageTable>(mappings));
-    tables_[IndexOf(codePage)] = added_.back().get();
+    Added.push_back(std::make_unique<CodePageTable>(mappings));
+    Tables[IndexOf(codePage)] = Added.back().get();
 }
 
 CharacterCodes CodePages::Codes(char32_t character) const
 {
     CharacterCodes codes{};
-    for (std::size_t i = 0; i < tables_.size(); ++i) {
-        if (tables_[i] != nullptr)
-            codes[i] = tables_[i]->Code(character);
+    for (std::size_t i = 0; i < Tables.size(); ++i) {
+        if (Tables[i] != nullptr)
+            codes[i] = Tables[i]->Code(character);
     }
     return codes;
 }

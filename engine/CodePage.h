@@ -73,13 +73,13 @@ public:
     {
         if (character > 0xFFFF)
             return 0;
-        return blocks_[blockOf_[character >> 8]][character & 0xFF];
+        return Blocks[BlockOf[character >> 8]][character & 0xFF];
     }
 
 private:
     // Blocks of 256 characters; block 0 holds nothing, and every empty block points to it.
-    std::array<std::uint16_t, 256> blockOf_{};
-    std::vector<std::array<std::uint16_t, 256>> blocks_;
+    std::array<std::uint16_t, 256> BlockOf{};
+    std::vector<std::array<std::uint16_t, 256>> Blocks;
 };
 
 // A character's code in each code page (by IndexOf), 0 where the page lacks it or has no table.
@@ -98,13 +98,13 @@ public:
     // Adds a double-byte table, as the page does once it has fetched one.
     void Add(CodePage codePage, std::span<const CodePageMapping> mappings);
 
-    bool Has(CodePage codePage) const { return tables_[IndexOf(codePage)] != nullptr; }
-    const CodePageTable* Find(CodePage codePage) const { return tables_[IndexOf(codePage)]; }
+    bool Has(CodePage codePage) const { return Tables[IndexOf(codePage)] != nullptr; }
+    const CodePageTable* Find(CodePage codePage) const { return Tables[IndexOf(codePage)]; }
     CharacterCodes Codes(char32_t character) const;
 
 private:
-    std::array<const CodePageTable*, AllCodePages.size()> tables_{};
-    std::vector<std::unique_ptr<CodePageTable>> added_;
+    std::array<const CodePageTable*, AllCodePages.size()> Tables{};
+    std::vector<std::unique_ptr<CodePageTable>> Added;
 };
 
 // The Windows-1252 byte of a character, or '?'. Like Windows itself, the five unassigned bytes

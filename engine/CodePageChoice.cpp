@@ -52,27 +52,27 @@ Script ScriptOf(char32_t character)
 void CodePageChoice::Observe(char32_t character, const CharacterCodes& codes, std::uint64_t times)
 {
     const bool westernEuropean = CodeIn(codes, CodePage::WesternEuropean) != 0;
-    allWesternEuropean_ = allWesternEuropean_ && westernEuropean;
+    AllWesternEuropean = AllWesternEuropean && westernEuropean;
     const Script script = ScriptOf(character);
-    scripts_ |= 1u << static_cast<unsigned>(script);
+    Scripts |= 1u << static_cast<unsigned>(script);
     if (script == Script::Latin && !westernEuropean)
-        latinOutsideWesternEuropean_ = true;
+        LatinOutsideWesternEuropean = true;
     if (script == Script::Han) {
-        hanAllInGb2312_ = hanAllInGb2312_ && InGb2312(CodeIn(codes, CodePage::SimplifiedChinese));
-        hanAllInTraditionalChinese_
-            = hanAllInTraditionalChinese_ && CodeIn(codes, CodePage::TraditionalChinese) != 0;
+        HanAllInGb2312 = HanAllInGb2312 && InGb2312(CodeIn(codes, CodePage::SimplifiedChinese));
+        HanAllInTraditionalChinese
+            = HanAllInTraditionalChinese && CodeIn(codes, CodePage::TraditionalChinese) != 0;
     }
-    aboveAscii_ += times;
+    AboveAscii += times;
     for (std::size_t i = 0; i < LatinCandidates.size(); ++i) {
         if (CodeIn(codes, LatinCandidates[i]) != 0)
-            latinHeld_[i] += times;
+            LatinHeld[i] += times;
     }
 }
 
 std::vector<CodePage> CodePageChoice::Missing(const CodePages& codePages) const
 {
     std::vector<CodePage> needed;
-    if (allWesternEuropean_)
+    if (AllWesternEuropean)
         return needed;
     if (Holds(Script::Hangul))
         needed = { CodePage::Korean };
@@ -86,14 +86,14 @@ std::vector<CodePage> CodePageChoice::Missing(const CodePages& codePages) const
 
 CodePage CodePageChoice::Chosen() const
 {
-    if (allWesternEuropean_)
+    if (AllWesternEuropean)
         return CodePage::WesternEuropean;
     if (Holds(Script::Hangul))
         return CodePage::Korean;
     if (Holds(Script::Kana))
         return CodePage::Japanese;
     if (Holds(Script::Han)) {
-        if (!hanAllInGb2312_ && hanAllInTraditionalChinese_)
+        if (!HanAllInGb2312 && HanAllInTraditionalChinese)
             return CodePage::TraditionalChinese;
         return CodePage::SimplifiedChinese;
     }
@@ -101,13 +101,13 @@ CodePage CodePageChoice::Chosen() const
         [this](const ScriptCodePage& d) { return Holds(d.script); });
     if (decider != std::end(SingleByteScripts))
         return decider->codePage;
-    if (latinOutsideWesternEuropean_) {
+    if (LatinOutsideWesternEuropean) {
         // The first that holds them all, else the first that holds the most.
         std::size_t best = 0;
         for (std::size_t i = 0; i < LatinCandidates.size(); ++i) {
-            if (latinHeld_[i] == aboveAscii_)
+            if (LatinHeld[i] == AboveAscii)
                 return LatinCandidates[i];
-            if (latinHeld_[i] > latinHeld_[best])
+            if (LatinHeld[i] > LatinHeld[best])
                 best = i;
         }
         return LatinCandidates[best];

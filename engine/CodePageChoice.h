@@ -41,17 +41,17 @@ public:
 private:
     bool Holds(Script script) const
     {
-        return (scripts_ & (1u << static_cast<unsigned>(script))) != 0;
+        return (Scripts & (1u << static_cast<unsigned>(script))) != 0;
     }
 
-    bool allWesternEuropean_ = true;
-    bool latinOutsideWesternEuropean_ = false;
-    unsigned scripts_ = 0; // a bit for each Script
-    bool hanAllInGb2312_ = true;
-    bool hanAllInTraditionalChinese_ = true;
+    bool AllWesternEuropean = true;
+    bool LatinOutsideWesternEuropean = false;
+    unsigned Scripts = 0; // a bit for each Script
+    bool HanAllInGb2312 = true;
+    bool HanAllInTraditionalChinese = true;
     // For the Latin choice: characters above ASCII, and how many of them each candidate holds.
-    std::uint64_t aboveAscii_ = 0;
-    std::array<std::uint64_t, 4> latinHeld_{};
+    std::uint64_t AboveAscii = 0;
+    std::array<std::uint64_t, 4> LatinHeld{};
 };
 
 } // namespace ostrevan

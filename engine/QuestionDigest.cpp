@@ -150,17 +150,17 @@ std::size_t AddVectorShares(const unsigned char*, std::size_t, QuestionDigest&)
 void QuestionDigester::Feed(std::string_view chunk)
 {
     const auto* bytes = reinterpret_cast<const unsigned char*>(chunk.data());
-    const std::size_t taken = AddVectorShares(bytes, chunk.size(), running_);
-    AddByteShares(bytes + taken, chunk.size() - taken, running_);
+    const std::size_t taken = AddVectorShares(bytes, chunk.size(), Running);
+    AddByteShares(bytes + taken, chunk.size() - taken, Running);
 }
 
 void QuestionDigester::Add(unsigned char byte, std::uint32_t times)
 {
     const ByteShare& share = ByteShares[byte];
-    running_.WholeSum += share.whole * times;
-    running_.CommonSum += share.common * times;
-    running_.RareSum += share.rare * times;
-    running_.OtherSum += share.other * times;
+    Running.WholeSum += share.whole * times;
+    Running.CommonSum += share.common * times;
+    Running.RareSum += share.rare * times;
+    Running.OtherSum += share.other * times;
 }
 
 void QuestionDigester::Remove(std::string_view chunk)
@@ -172,8 +172,8 @@ void QuestionDigester::Remove(std::string_view chunk)
 
 QuestionDigest QuestionDigester::Digest() const
 {
-    return { running_.WholeSum & SumMask, running_.CommonSum & SumMask, running_.RareSum & SumMask,
-        running_.OtherSum & SumMask };
+    return { Running.WholeSum & SumMask, Running.CommonSum & SumMask, Running.RareSum & SumMask,
+        Running.OtherSum & SumMask };
 }
 
 QuestionDigest DigestQuestion(std::string_view question)

@@ -35,7 +35,7 @@ public:
     QuestionDigest Digest() const;
 
 private:
-    QuestionDigest running_;
+    QuestionDigest Running;
 };
 
 QuestionDigest DigestQuestion(std::string_view question);

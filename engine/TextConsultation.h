@@ -50,7 +50,7 @@ public:
     std::vector<CodePage> MissingCodePages() const;
 
     // Where the first ill-formed sequence began, in bytes or code units.
-    std::optional<std::uint64_t> FirstMalformed() const { return decoder_.FirstMalformed(); }
+    std::optional<std::uint64_t> FirstMalformed() const { return Decoder.FirstMalformed(); }
 
     // Ends the text and returns its digest; the consultation is then spent.
     QuestionDigest Finish();
@@ -59,9 +59,9 @@ public:
     // final line break is dropped, for a text that is only that line break. Spaces and NULs count.
     bool QuestionIsEmpty() const
     {
-        return !holdsCharacters_
-            && (lineBreaksSeen_ == 0
-                || (finalLineBreak_ == FinalLineBreak::Drop && lineBreaksSeen_ == 1));
+        return !HoldsCharacters
+            && (LineBreaksSeen == 0
+                || (LineBreakAtEnd == FinalLineBreak::Drop && LineBreaksSeen == 1));
     }
 
 private:
@@ -80,28 +80,28 @@ private:
     // Calls each(character, count) for every counted character that occurred.
     template <typename Each> void ForEachCounted(Each each) const;
 
-    FinalLineBreak finalLineBreak_;
-    const CodePages* codePages_;
-    TextDecoder decoder_;
+    FinalLineBreak LineBreakAtEnd;
+    const CodePages* Tables;
+    TextDecoder Decoder;
     // Told at once of characters beyond the Basic Multilingual Plane, which no code page holds,
     // and of each 2^32 occurrences of a counted character, whose count then wraps to 0.
-    CodePageChoice choice_;
+    CodePageChoice ChoiceSoFar;
     // ASCII, the '?' of ill-formed sequences and the line breaks: the same bytes in every code
     // page. An LF that came in a run of ASCII is digested there, and only its CR is counted; other
     // line breaks are counted whole. Counts wrap modulo 2^32, as the sums do.
-    QuestionDigester common_;
-    std::uint32_t carriageReturns_ = 0;
-    std::uint32_t lineBreaks_ = 0;
+    QuestionDigester Common;
+    std::uint32_t CarriageReturns = 0;
+    std::uint32_t LineBreaks = 0;
     // How often each character of the Basic Multilingual Plane above ASCII occurred, in blocks of
     // 256 characters made as the first character of each occurs; and how many characters lay
     // beyond that plane, each a '?' in every code page.
     using CountBlock = std::array<std::uint32_t, 256>;
-    std::array<std::unique_ptr<CountBlock>, 256> characterCounts_;
-    std::uint32_t beyondTheBmp_ = 0;
-    bool endsWithLineBreak_ = false;
+    std::array<std::unique_ptr<CountBlock>, 256> CharacterCounts;
+    std::uint32_t BeyondTheBmp = 0;
+    bool EndsWithLineBreak = false;
     // Whether anything but line breaks came, and how many line breaks did (up to two).
-    bool holdsCharacters_ = false;
-    int lineBreaksSeen_ = 0;
+    bool HoldsCharacters = false;
+    int LineBreaksSeen = 0;
 };
 
 // The answer to a whole text at once, its final line break kept.

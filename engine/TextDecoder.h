@@ -39,24 +39,24 @@ public:
     template <typename Sink> void Finish(Sink& sink);
 
     // Where the first ill-formed sequence began, in bytes or code units from the start of the text.
-    std::optional<std::uint64_t> FirstMalformed() const { return firstMalformed_; }
+    std::optional<std::uint64_t> FirstMalformed() const { return FirstMalformedAt; }
 
 private:
     template <typename Sink> void Put(char32_t character, Sink& sink);
     template <typename Sink> void PutMalformed(std::uint64_t at, Sink& sink);
 
-    bool afterCarriageReturn_ = false;
-    std::uint64_t offset_ = 0; // of the next byte or code unit
-    std::optional<std::uint64_t> firstMalformed_;
+    bool AfterCarriageReturn = false;
+    std::uint64_t Offset = 0; // of the next byte or code unit
+    std::optional<std::uint64_t> FirstMalformedAt;
     // A UTF-8 sequence in progress: where it began, its character so far, how many continuation
     // bytes are still due, and the range the next one must fall in (narrower after E0, ED, F0, F4).
-    std::uint64_t sequenceStart_ = 0;
-    char32_t partial_ = 0;
-    int pendingBytes_ = 0;
-    unsigned char nextLow_ = 0x80;
-    unsigned char nextHigh_ = 0xBF;
+    std::uint64_t SequenceStart = 0;
+    char32_t Partial = 0;
+    int PendingBytes = 0;
+    unsigned char NextLow = 0x80;
+    unsigned char NextHigh = 0xBF;
     // A UTF-16 high surrogate waiting for its partner.
-    char16_t highSurrogate_ = 0;
+    char16_t HighSurrogate = 0;
 };
 
 namespace text_decoding {
@@ -100,7 +100,7 @@ inline std::size_t AsciiRun(const char* text, std::size_t size, std::size_t& lin
 template <typename Sink> void TextDecoder::Put(char32_t character, Sink& sink)
 {
     const bool carriageReturn = character == U'\r';
-    if (character == U'\n' && afterCarriageReturn_) {
+    if (character == U'\n' && AfterCarriageReturn) {
         // The second half of a CR LF already told.
     } else if (carriageReturn || character == U'\n' || character == text_decoding::LineSeparator
         || character == text_decoding::ParagraphSeparator) {
@@ -111,14 +111,14 @@ template <typename Sink> void TextDecoder::Put(char32_t character, Sink& sink)
     } else {
         sink.Character(character);
     }
-    afterCarriageReturn_ = carriageReturn;
+    AfterCarriageReturn = carriageReturn;
 }
 
 template <typename Sink> void TextDecoder::PutMalformed(std::uint64_t at, Sink& sink)
 {
-    if (!firstMalformed_)
-        firstMalformed_ = at;
-    afterCarriageReturn_ = false;
+    if (!FirstMalformedAt)
+        FirstMalformedAt = at;
+    AfterCarriageReturn = false;
     sink.Malformed();
 }
 
@@ -126,27 +126,27 @@ template <typename Sink> void TextDecoder::FeedUtf8(std::string_view text, Sink&
 {
     for (std::size_t i = 0; i < text.size(); ++i) {
         const auto byte = static_cast<unsigned char>(text[i]);
-        const std::uint64_t at = offset_ + i;
-        if (pendingBytes_ > 0) {
-            if (byte >= nextLow_ && byte <= nextHigh_) {
-                partial_ = (partial_ << 6) | (byte & 0x3Fu);
-                nextLow_ = 0x80;
-                nextHigh_ = 0xBF;
-                if (--pendingBytes_ == 0)
-                    Put(partial_, sink);
+        const std::uint64_t at = Offset + i;
+        if (PendingBytes > 0) {
+            if (byte >= NextLow && byte <= NextHigh) {
+                Partial = (Partial << 6) | (byte & 0x3Fu);
+                NextLow = 0x80;
+                NextHigh = 0xBF;
+                if (--PendingBytes == 0)
+                    Put(Partial, sink);
                 continue;
             }
             // The sequence broke off; this byte starts afresh.
-            pendingBytes_ = 0;
-            PutMalformed(sequenceStart_, sink);
+            PendingBytes = 0;
+            PutMalformed(SequenceStart, sink);
         }
-        nextLow_ = 0x80;
-        nextHigh_ = 0xBF;
-        sequenceStart_ = at;
+        NextLow = 0x80;
+        NextHigh = 0xBF;
+        SequenceStart = at;
         if (byte < 0x80) {
             // The LF of a CR LF, and a CR, go one at a time; the rest goes in runs.
             std::size_t lineFeeds = 0;
-            const std::size_t run = byte == '\n' && afterCarriageReturn_
+            const std::size_t run = byte == '\n' && AfterCarriageReturn
                 ? 0
                 : text_decoding::AsciiRun(text.data() + i, text.size() - i, lineFeeds);
             if (run == 0) {
@@ -154,31 +154,31 @@ template <typename Sink> void TextDecoder::FeedUtf8(std::string_view text, Sink&
                 continue;
             }
             sink.Ascii(text.substr(i, run), lineFeeds);
-            afterCarriageReturn_ = false;
+            AfterCarriageReturn = false;
             i += run - 1;
         } else if (byte >= 0xC2 && byte <= 0xDF) {
-            partial_ = byte & 0x1Fu;
-            pendingBytes_ = 1;
+            Partial = byte & 0x1Fu;
+            PendingBytes = 1;
         } else if (byte >= 0xE0 && byte <= 0xEF) {
-            partial_ = byte & 0x0Fu;
-            pendingBytes_ = 2;
+            Partial = byte & 0x0Fu;
+            PendingBytes = 2;
             if (byte == 0xE0)
-                nextLow_ = 0xA0; // no overlong forms
+                NextLow = 0xA0; // no overlong forms
             else if (byte == 0xED)
-                nextHigh_ = 0x9F; // no surrogates
+                NextHigh = 0x9F; // no surrogates
         } else if (byte >= 0xF0 && byte <= 0xF4) {
-            partial_ = byte & 0x07u;
-            pendingBytes_ = 3;
+            Partial = byte & 0x07u;
+            PendingBytes = 3;
             if (byte == 0xF0)
-                nextLow_ = 0x90;
+                NextLow = 0x90;
             else if (byte == 0xF4)
-                nextHigh_ = 0x8F; // nothing above U+10FFFF
+                NextHigh = 0x8F; // nothing above U+10FFFF
         } else {
             // A stray continuation byte, or one that never starts a sequence (C0, C1, F5 to FF).
             PutMalformed(at, sink);
         }
     }
-    offset_ += text.size();
+    Offset += text.size();
 }
 
 template <typename Sink> void TextDecoder::FeedUtf16(std::u16string_view text, Sink& sink)
@@ -197,20 +197,20 @@ template <typename Sink> void TextDecoder::FeedUtf16(std::u16string_view text, S
     };
     for (std::size_t i = 0; i < text.size(); ++i) {
         const char16_t unit = text[i];
-        if (highSurrogate_ == 0 && unit < 0x80 && unit != u'\r'
-            && !(unit == u'\n' && afterCarriageReturn_)) {
+        if (HighSurrogate == 0 && unit < 0x80 && unit != u'\r'
+            && !(unit == u'\n' && AfterCarriageReturn)) {
             run[inRun++] = static_cast<char>(unit);
             lineFeeds += unit == u'\n' ? 1 : 0;
-            afterCarriageReturn_ = false;
+            AfterCarriageReturn = false;
             if (inRun == run.size())
                 flush();
             continue;
         }
         flush();
-        const std::uint64_t at = offset_ + i;
-        if (highSurrogate_ != 0) {
-            const char16_t high = highSurrogate_;
-            highSurrogate_ = 0;
+        const std::uint64_t at = Offset + i;
+        if (HighSurrogate != 0) {
+            const char16_t high = HighSurrogate;
+            HighSurrogate = 0;
             if (isLow(unit)) {
                 const char32_t highBits = char32_t{ high } - 0xD800u;
                 const char32_t lowBits = char32_t{ unit } - 0xDC00u;
@@ -220,25 +220,25 @@ template <typename Sink> void TextDecoder::FeedUtf16(std::u16string_view text, S
             PutMalformed(at - 1, sink);
         }
         if (isHigh(unit))
-            highSurrogate_ = unit;
+            HighSurrogate = unit;
         else if (isLow(unit))
             PutMalformed(at, sink);
         else
             Put(unit, sink);
     }
     flush();
-    offset_ += text.size();
+    Offset += text.size();
 }
 
 template <typename Sink> void TextDecoder::Finish(Sink& sink)
 {
-    if (pendingBytes_ > 0) {
-        pendingBytes_ = 0;
-        PutMalformed(sequenceStart_, sink);
+    if (PendingBytes > 0) {
+        PendingBytes = 0;
+        PutMalformed(SequenceStart, sink);
     }
-    if (highSurrogate_ != 0) {
-        highSurrogate_ = 0;
-        PutMalformed(offset_ - 1, sink);
+    if (HighSurrogate != 0) {
+        HighSurrogate = 0;
+        PutMalformed(Offset - 1, sink);
     }
 }
 

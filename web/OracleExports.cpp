@@ -8,7 +8,6 @@
 #include "engine/Answer.h"
 #include "engine/CodePage.h"
 #include "engine/DeclarationTable.h"
-#include "engine/QuestionDigest.h"
 #include "engine/TextConsultation.h"
 #include "window/WindowLayout.h"
 
@@ -23,18 +22,15 @@ namespace {
 
 using namespace ostrevan;
 
-// The script writes each piece of the question here: UTF-16 code units for a text, or bytes for a
-// question given as its exact bytes.
+// The script writes each piece of the question's UTF-16 code units here.
 constexpr std::size_t PieceCapacity = std::size_t{ 64 } * 1024;
 std::array<char16_t, PieceCapacity> textPiece;
-std::array<char, PieceCapacity> bytePiece;
 
 CodePages codePages;
 TextConsultation textConsultation(FinalLineBreak::Keep, codePages);
 // A double-byte table as the script fetched it: pairs of little-endian 16-bit numbers, the
 // character and its code.
 std::vector<unsigned char> tableBytes;
-QuestionDigester byteDigester;
 std::string answer;
 
 const DeclarationTable& Table()
@@ -43,16 +39,8 @@ const DeclarationTable& Table()
     return table;
 }
 
-// Room for the numbers a layout call hands back, read by the script right after the call.
+// Room for the numbers a call hands back, read by the script right after the call.
 std::array<int, 16> numbers;
-
-void Put(std::size_t at, const window::Rect& rect)
-{
-    numbers[at] = rect.left;
-    numbers[at + 1] = rect.top;
-    numbers[at + 2] = rect.width;
-    numbers[at + 3] = rect.height;
-}
 
 } // namespace
 
@@ -66,11 +54,6 @@ EMSCRIPTEN_KEEPALIVE char16_t* ostrevan_text_piece()
 {
     return textPiece.data();
 }
-EMSCRIPTEN_KEEPALIVE char* ostrevan_byte_piece()
-{
-    return bytePiece.data();
-}
-
 // A consultation of a text: begin, feed its UTF-16 a piece at a time, then finish.
 EMSCRIPTEN_KEEPALIVE void ostrevan_begin_text()
 {
@@ -118,23 +101,6 @@ EMSCRIPTEN_KEEPALIVE const char* ostrevan_finish_text(int reference)
     return answer.data();
 }
 
-// The same for a question given as its exact bytes.
-EMSCRIPTEN_KEEPALIVE void ostrevan_begin_bytes()
-{
-    byteDigester = QuestionDigester();
-}
-
-EMSCRIPTEN_KEEPALIVE void ostrevan_feed_bytes(std::size_t count)
-{
-    byteDigester.Feed({ bytePiece.data(), count < PieceCapacity ? count : PieceCapacity });
-}
-
-EMSCRIPTEN_KEEPALIVE const char* ostrevan_finish_bytes(int reference)
-{
-    answer = ComposeAnswer(Table(), byteDigester.Digest(), reference != 0);
-    return answer.data();
-}
-
 EMSCRIPTEN_KEEPALIVE std::size_t ostrevan_answer_size()
 {
     return answer.size();
@@ -145,25 +111,6 @@ EMSCRIPTEN_KEEPALIVE void ostrevan_formatting_rect(int width, int height, int sc
 {
     const window::TextRect rect = window::FormattingRect({ width, height }, scrollBarWidth);
     numbers = { rect.left, rect.top, rect.right, rect.bottom };
-}
-
-// The docked areas for a client area: Panel1, Question, Panel2 and Answer, four numbers each
-// (left, top, width, height), from ostrevan_numbers.
-EMSCRIPTEN_KEEPALIVE void ostrevan_place_controls(int width, int height)
-{
-    const window::Placement placement = window::PlaceControls({ width, height });
-    Put(0, placement.Panel1);
-    Put(4, placement.Question);
-    Put(8, placement.Panel2);
-    Put(12, placement.Answer);
-}
-
-// Command `command`'s bounds within Panel2, from ostrevan_numbers.
-EMSCRIPTEN_KEEPALIVE void ostrevan_command_bounds(int command)
-{
-    constexpr std::array<window::Rect, 3> Bounds{ window::ConsultBounds, window::ClearBounds,
-        window::VelmarchBounds };
-    Put(0, Bounds[static_cast<std::size_t>(command) % Bounds.size()]);
 }
 
 EMSCRIPTEN_KEEPALIVE const int* ostrevan_numbers()

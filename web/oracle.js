@@ -68,21 +68,8 @@ export async function loadOracle(options = {}) {
     return answerBytes(wasm._ostrevan_finish_text(reference ? 1 : 0));
   }
 
-  // The answer to a question given as its exact bytes (a Uint8Array).
-  function consultBytes(bytes, reference) {
-    wasm._ostrevan_begin_bytes();
-    const piece = wasm._ostrevan_byte_piece();
-    for (let start = 0; start < bytes.length; start += capacity) {
-      const end = Math.min(bytes.length, start + capacity);
-      wasm.HEAPU8.set(bytes.subarray(start, end), piece);
-      wasm._ostrevan_feed_bytes(end - start);
-    }
-    return answerBytes(wasm._ostrevan_finish_bytes(reference ? 1 : 0));
-  }
-
   return {
     consultText,
-    consultBytes,
     // The answer to a text, as the text a field shows.
     answer: async (text, reference) => codePage.decode(await consultText(text, reference)),
 
@@ -98,17 +85,6 @@ export async function loadOracle(options = {}) {
       wasm._ostrevan_formatting_rect(width, height, scrollBarWidth);
       const [left, top, right, bottom] = numbers(4);
       return { left, top, right, bottom };
-    },
-    placeControls(width, height) {
-      wasm._ostrevan_place_controls(width, height);
-      const n = numbers(16);
-      const rect = (at) => ({ left: n[at], top: n[at + 1], width: n[at + 2], height: n[at + 3] });
-      return { panel1: rect(0), question: rect(4), panel2: rect(8), answer: rect(12) };
-    },
-    commandBounds(command) {
-      wasm._ostrevan_command_bounds(command);
-      const [left, top, width, height] = numbers(4);
-      return { left, top, width, height };
     },
   };
 }

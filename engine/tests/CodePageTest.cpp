@@ -130,20 +130,20 @@ TEST(TextConsultation, SaysWhichDoubleByteTablesItLacks)
 class Iconv {
 public:
     Iconv(const char* codePage, bool doubleByte)
-        : longest_(doubleByte ? 2 : 1)
-        , encode_(iconv_open(codePage, "UTF-32LE"))
-        , decode_(iconv_open("UTF-32LE", codePage))
+        : Longest(doubleByte ? 2 : 1)
+        , Encoder(iconv_open(codePage, "UTF-32LE"))
+        , Decoder(iconv_open("UTF-32LE", codePage))
     {
     }
     ~Iconv()
     {
-        iconv_close(encode_);
-        iconv_close(decode_);
+        iconv_close(Encoder);
+        iconv_close(Decoder);
     }
     Iconv(const Iconv&) = delete;
     Iconv& operator=(const Iconv&) = delete;
 
-    bool Opened() const { return encode_ != Failed && decode_ != Failed; }
+    bool Opened() const { return Encoder != Failed && Decoder != Failed; }
 
     std::uint16_t Code(char32_t character)
     {
@@ -151,11 +151,11 @@ public:
             = { static_cast<char>(character & 0xFF), static_cast<char>((character >> 8) & 0xFF),
                   static_cast<char>((character >> 16) & 0xFF), 0 };
         char out[8] = {};
-        const std::size_t written = Convert(encode_, in, sizeof in, out, sizeof out);
-        if (written == 0 || written > longest_)
+        const std::size_t written = Convert(Encoder, in, sizeof in, out, sizeof out);
+        if (written == 0 || written > Longest)
             return 0;
         char back[8] = {};
-        if (Convert(decode_, out, written, back, sizeof back) != 4 || std::memcmp(back, in, 4) != 0)
+        if (Convert(Decoder, out, written, back, sizeof back) != 4 || std::memcmp(back, in, 4) != 0)
             return 0;
         const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(out[i]); };
         return static_cast<std::uint16_t>(written == 1 ? byte(0) : byte(0) << 8 | byte(1));
@@ -183,9 +183,9 @@ private:
     }
 
     // A single-byte code page writes some characters as a letter and a combining mark: no code.
-    std::size_t longest_;
-    iconv_t encode_;
-    iconv_t decode_;
+    std::size_t Longest;
+    iconv_t Encoder;
+    iconv_t Decoder;
 };
 
 // Every character of the Basic Multilingual Plane above ASCII, in every table, against iconv.

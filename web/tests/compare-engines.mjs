@@ -1,16 +1,20 @@
 // The WebAssembly engine, as the page loads it, against the native one, byte for byte: the engine
 // tests' example questions, 10,000 random byte questions and 1,000 random Unicode texts, each with
 // the reference off and on, and a 10 MB question as bytes and as text. Both engines answer the
-// same batch (the format ostrevan-native-answers reads) and the answers must be identical.
+// same batch (the format ostrevan-native-answers reads) and the answers must be identical. Texts go
+// through the page's own module; exact bytes, which the page never asks, through the tests' module
+// built beside it. And the page's module exports only what the page's scripts call.
 //
 //   node compare-engines.mjs PAGE-DIRECTORY OSTREVAN-NATIVE-ANSWERS [SEED]
 
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
+import { readFileSync } from 'node:fs';
 import { readFile } from 'node:fs/promises';
 import path from 'node:path';
 import { test } from 'node:test';
 import { pathToFileURL } from 'node:url';
+import { loadTestOracle } from './test-oracle.mjs';
 
 const [pageDirectory, nativeAnswers, seedArgument] = process.argv.slice(2);
 const seed = Number(seedArgument ?? Date.now() % 2 ** 32);
@@ -110,8 +114,10 @@ const oracle = await oracleModule.loadOracle({
   },
 });
 
+const testOracle = await loadTestOracle(path.resolve(pageDirectory, '..', 'bin'));
+
 async function wasmAnswer({ kind, reference, payload }) {
-  if (kind === 0) return oracle.consultBytes(new Uint8Array(payload), reference);
+  if (kind === 0) return testOracle.consultBytes(new Uint8Array(payload), reference);
   const units = new Uint16Array(payload.length / 2);
   for (let i = 0; i < units.length; ++i) units[i] = payload.readUInt16LE(2 * i);
   return oracle.consultText(decodeUnits(units), reference);
@@ -177,4 +183,13 @@ test('a 10 MB question, as bytes and as text', async () => {
     '10 MB',
     Buffer.concat([...record(0, true, bytes, bytes.length), ...record(1, true, units, units.length)]),
   );
+});
+
+test('the page\'s module exports only what the page\'s scripts call', () => {
+  // The optimised module's own export names are shortened; its glue names each for the scripts.
+  const glue = readFileSync(path.resolve(pageDirectory, 'engine.js'), 'utf8');
+  const exported = [...new Set(glue.match(/\b_ostrevan_[a-z_]+/g))];
+  assert.ok(exported.includes('_ostrevan_finish_text'), 'the glue names the exports');
+  const scripts = ['oracle.js', 'page.js'].map((name) => readFileSync(path.resolve(pageDirectory, name), 'utf8')).join('\n');
+  assert.deepEqual(exported.filter((name) => !scripts.includes(`.${name}(`)), [], 'exported but never called');
 });

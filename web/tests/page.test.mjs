@@ -16,6 +16,7 @@ import path from 'node:path';
 import { after, before, test } from 'node:test';
 import { fileURLToPath } from 'node:url';
 import puppeteer from 'puppeteer-core';
+import { loadTestOracle } from './test-oracle.mjs';
 
 const here = path.dirname(fileURLToPath(import.meta.url));
 const pageDirectory = process.env.OSTREVAN_PAGE;
@@ -293,9 +294,12 @@ test('the shared scenarios', async (t) => {
   }
 });
 
-// Bounds relative to the window's box, and the layout the window's shared rules give for its size.
+const testOracleLoaded = loadTestOracle(path.join(pageDirectory, '..', 'bin'));
+
+// Bounds relative to the window's box, and the layout the window's shared rules give for its size
+// (from the tests' own module, since the page never asks for it).
 async function layout() {
-  return page.evaluate(async () => {
+  const shown = await page.evaluate(async () => {
     const { loadOracle } = await import('./oracle.js');
     const oracle = await loadOracle();
     const box = (id, parent) => {
@@ -327,9 +331,7 @@ async function layout() {
         panel2: box('panel2', 'panel1'),
         answer: box('answer', 'panel1'),
       },
-      expected: oracle.placeControls(client.width, client.height),
       commands: ['consult', 'clear', 'velmarch-label'].map((id) => box(id, 'panel2')),
-      bounds: [0, 1, 2].map((command) => oracle.commandBounds(command)),
       fields: ['question', 'answer'].map(field),
       rects: ['question', 'answer'].map((id) => {
         const element = document.getElementById(id);
@@ -339,6 +341,12 @@ async function layout() {
       }),
     };
   });
+  const testOracle = await testOracleLoaded;
+  return {
+    ...shown,
+    expected: testOracle.placeControls(shown.client.width, shown.client.height),
+    bounds: [0, 1, 2].map((command) => testOracle.commandBounds(command)),
+  };
 }
 
 // A desktop browser gets the window itself, centred under the heading, at a comfortable width.

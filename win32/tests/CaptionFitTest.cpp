@@ -29,18 +29,18 @@ std::wstring Shown(std::string_view caption)
 class Measure {
 public:
     explicit Measure(int dotsPerInch)
-        : dc_(CreateCompatibleDC(nullptr))
-        , font_(CreateFontW(-layout::Scaled(11, dotsPerInch), 0, 0, 0, FW_NORMAL, FALSE, FALSE,
+        : Dc(CreateCompatibleDC(nullptr))
+        , Font(CreateFontW(-layout::Scaled(11, dotsPerInch), 0, 0, 0, FW_NORMAL, FALSE, FALSE,
               FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
               DEFAULT_PITCH | FF_SWISS, ostrevan::win32::FontFace(dotsPerInch)))
-        , previous_(SelectObject(dc_, font_))
+        , Previous(SelectObject(Dc, Font))
     {
     }
     ~Measure()
     {
-        SelectObject(dc_, previous_);
-        DeleteObject(font_);
-        DeleteDC(dc_);
+        SelectObject(Dc, Previous);
+        DeleteObject(Font);
+        DeleteDC(Dc);
     }
     Measure(const Measure&) = delete;
     Measure& operator=(const Measure&) = delete;
@@ -48,26 +48,26 @@ public:
     int Width(const std::wstring& text) const
     {
         SIZE size{};
-        GetTextExtentPoint32W(dc_, text.c_str(), static_cast<int>(text.size()), &size);
+        GetTextExtentPoint32W(Dc, text.c_str(), static_cast<int>(text.size()), &size);
         return size.cx;
     }
     TEXTMETRICW Metrics() const
     {
         TEXTMETRICW metrics{};
-        GetTextMetricsW(dc_, &metrics);
+        GetTextMetricsW(Dc, &metrics);
         return metrics;
     }
     std::wstring Face() const
     {
         wchar_t face[LF_FACESIZE] = {};
-        GetTextFaceW(dc_, LF_FACESIZE, face);
+        GetTextFaceW(Dc, LF_FACESIZE, face);
         return face;
     }
 
 private:
-    HDC dc_;
-    HFONT font_;
-    HGDIOBJ previous_;
+    HDC Dc;
+    HFONT Font;
+    HGDIOBJ Previous;
 };
 
 TEST(Captions, FitTheirControlsAtEveryDensity)
