@@ -27,6 +27,6 @@ bool StandardOutputIsTerminal();
 std::vector<std::string> Arguments(int argc, char** argv);
 // Feeds `text` a question typed at a console that gives text as UTF-16: true when read, false on
 // a read error, nullopt when standard input is no such console.
-std::optional<bool> ReadConsoleInput(TextConsultation& text);
+std::optional<bool> ReadTypedQuestion(TextConsultation& text);
 
 } // namespace ostrevan::cli

@@ -30,7 +30,7 @@ std::vector<std::string> Arguments(int argc, char** argv)
 }
 
 // A terminal gives typed text as bytes, which standard input reads.
-std::optional<bool> ReadConsoleInput(TextConsultation& /*text*/)
+std::optional<bool> ReadTypedQuestion(TextConsultation& /*text*/)
 {
     return std::nullopt;
 }

@@ -76,7 +76,7 @@ std::vector<std::string> Arguments(int argc, char** argv)
 // lets Ctrl+Z through as a character; so typed questions are read as UTF-16, up to a Ctrl+Z. The
 // Enter before the Ctrl+Z line arrives as CR LF and, as at the end of any standard input, only
 // ends the question.
-std::optional<bool> ReadConsoleInput(TextConsultation& text)
+std::optional<bool> ReadTypedQuestion(TextConsultation& text)
 {
     const HANDLE console = GetStdHandle(STD_INPUT_HANDLE);
     DWORD consoleMode = 0;

@@ -124,7 +124,7 @@ bool DigestStandardInput(bool raw, Question& question)
 {
     if (!raw) {
         TextConsultation typed(FinalLineBreak::Drop);
-        if (const std::optional<bool> read = cli::ReadConsoleInput(typed)) {
+        if (const std::optional<bool> read = cli::ReadTypedQuestion(typed)) {
             if (!*read)
                 return false;
             question.digest = typed.Finish();

@@ -163,12 +163,12 @@ TEST(WindowBehaviour, FollowsEveryScenario)
         { "Windows window", WindowsWindow, scenarios::Holds::OnThePage },
         { "page", Page, scenarios::Holds::OnTheDesktop },
     };
-    for (const auto& [frontEndName, frontEnd, others] : FrontEnds) {
+    for (const Window& each : FrontEnds) {
         for (const Scenario& row : scenarios::Scenarios) {
-            if (row.holds == others)
+            if (row.holds == each.others)
                 continue;
-            SCOPED_TRACE(std::string(frontEndName) + ": " + std::string(row.name));
-            ModelWindow window(frontEnd, row);
+            SCOPED_TRACE(std::string(each.name) + ": " + std::string(row.name));
+            ModelWindow window(each.frontEnd, row);
             for (const scenarios::Step& step : row.steps)
                 window.Run(step);
             EXPECT_EQ(window.Focused, row.focusAfter) << "the focus";
