@@ -6,6 +6,7 @@
 #   start_xvfb 1024x768 && echo "$DISPLAY"
 #   on_exit "rm -rf '$work'"
 #   finish                                          # prints "N passed, N failed"; fails on a failure
+#   use_wine && keep_wineserver                     # for the Windows build's tests under Wine
 
 checks_passed=0
 checks_failed=0
@@ -85,3 +86,71 @@ start_openbox() {
     echo "openbox did not start"
     return 1
 }
+
+# --- Wine, for the scripts that test the Windows build --------------------------------------------
+
+# use_wine: the environment every Wine run of ours shares, with the 64-bit loader the toolchain file
+# found for build-win64; sets wine and wineserver. Fails when there is no such loader.
+use_wine() {
+    wine=$(sed -n 's/^OSTREVAN_WINE64:FILEPATH=//p' build-win64/CMakeCache.txt 2>/dev/null)
+    [ -n "$wine" ] && [ -x "$wine" ] || return 1
+    export WINEPREFIX=$PWD/build-win64/wine-prefix
+    export WINEARCH=win64
+    export WINEDEBUG=-all
+    # Wine's menu builder would copy every Start-menu entry an installer makes into this machine's
+    # own menus and icon folders, and leave them there after the uninstall.
+    export WINEDLLOVERRIDES=winemenubuilder.exe=d
+    # Arguments reach Windows programs as UTF-16 decoded from this locale.
+    export LC_ALL=C.UTF-8
+    unset DISPLAY WAYLAND_DISPLAY
+    wineserver=${wine%/*}/wineserver
+    [ -x "$wineserver" ] || wineserver=wineserver
+}
+
+# keep_wineserver: one wineserver for the whole script, instead of one starting and stopping
+# around every run; it stops when the script ends.
+keep_wineserver() {
+    "$wineserver" -p || true
+    on_exit '"$wineserver" -k 2>/dev/null || true'
+}
+
+# restart_wineserver: a fresh one, so that Wine's desktop and settings start anew with the programs
+# after it.
+restart_wineserver() {
+    "$wineserver" -k 2>/dev/null || true
+    "$wineserver" -w 2>/dev/null || true
+    "$wineserver" -p || true
+}
+
+# start_wine_desktop WIDTHxHEIGHT DOTS-PER-INCH: a private X server under openbox, so that windows
+# have frames as on a desktop; Wine's desktop belongs to the display it was started on.
+start_wine_desktop() {
+    start_xvfb "$1" "$2"
+    start_openbox
+    restart_wineserver
+}
+
+# set_wine_dpi DOTS-PER-INCH: the density Wine tells programs started after the change.
+set_wine_dpi() {
+    "$wine" reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$1" /f >/dev/null 2>&1
+    restart_wineserver
+}
+
+# window_tests LOG [GTEST-ARGUMENTS...]: the window's tests, ostrevan-window-tests.exe, which drive
+# ostrevan.exe from outside. Wine's output goes to LOG: its services keep open whatever pipes they
+# were started with.
+window_tests() {
+    local log=$1
+    shift
+    local status=0
+    timeout 1500 "$wine" build-win64/bin/ostrevan-window-tests.exe "$@" >"$log" 2>&1 || status=$?
+    grep -E '^\[ *(OK|FAILED|PASSED|SKIPPED) ' "$log" | grep -v 'listed below' || true
+    if [ "$status" -ne 0 ]; then
+        grep -vE '^[0-9a-f]{4}:(fixme|err|warn)' "$log" | grep -B2 -A12 'Failure' | head -80
+        return 1
+    fi
+}
+
+# took: prints how long the script has taken since it last said so.
+started=$SECONDS
+took() { printf '(%d s)\n' $((SECONDS - started)); started=$SECONDS; }
