@@ -112,6 +112,9 @@ use_wine() {
 keep_wineserver() {
     "$wineserver" -p || true
     on_exit '"$wineserver" -k 2>/dev/null || true'
+    # Wine's first program starts its services, which keep open whatever output they were given:
+    # started here with none, they never hold open the pipe of a caller waiting for its end.
+    "$wine" cmd /c exit </dev/null >/dev/null 2>&1 || true
 }
 
 # restart_wineserver: a fresh one, so that Wine's desktop and settings start anew with the programs
