@@ -48,15 +48,21 @@ struct Writing {
     void Malformed() { question += '?'; }
 };
 
+// The whole text, UTF-8 or UTF-16, through a fresh decoder into `sink`.
+template <typename Text, typename Sink> void Decode(Text text, Sink& sink)
+{
+    TextDecoder decoder;
+    if constexpr (std::is_same_v<Text, std::string_view>)
+        decoder.FeedUtf8(text, sink);
+    else
+        decoder.FeedUtf16(text, sink);
+    decoder.Finish(sink);
+}
+
 template <typename Text> CodePage Choose(Text text, const CodePages& codePages)
 {
     Choosing choosing{ codePages, {} };
-    TextDecoder decoder;
-    if constexpr (std::is_same_v<Text, std::string_view>)
-        decoder.FeedUtf8(text, choosing);
-    else
-        decoder.FeedUtf16(text, choosing);
-    decoder.Finish(choosing);
+    Decode(text, choosing);
     return choosing.choice.Chosen();
 }
 
@@ -65,12 +71,7 @@ template <typename Text> std::string Encode(Text text, const CodePages& codePage
     std::string question;
     question.reserve(text.size());
     Writing writing{ codePages.Find(Choose(text, codePages)), question };
-    TextDecoder decoder;
-    if constexpr (std::is_same_v<Text, std::string_view>)
-        decoder.FeedUtf8(text, writing);
-    else
-        decoder.FeedUtf16(text, writing);
-    decoder.Finish(writing);
+    Decode(text, writing);
     return question;
 }
 

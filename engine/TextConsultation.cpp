@@ -14,17 +14,15 @@ void TextConsultation::Counting::Ascii(std::string_view run, std::size_t lineFee
 {
     TextConsultation& t = consultation;
     t.Common.Feed(run);
-    t.CarriageReturns += static_cast<std::uint32_t>(lineFeeds);
+    t.CarriageReturns += lineFeeds;
     t.EndsWithLineBreak = run.back() == '\n';
     t.HoldsCharacters = t.HoldsCharacters || lineFeeds < run.size();
-    t.SawLineBreaks(lineFeeds);
 }
 
 void TextConsultation::Counting::LineBreak()
 {
     ++consultation.LineBreaks;
     consultation.EndsWithLineBreak = true;
-    consultation.SawLineBreaks(1);
 }
 
 void TextConsultation::Counting::Character(char32_t c)
@@ -69,11 +67,6 @@ void TextConsultation::FeedUtf16(std::u16string_view text)
     Decoder.FeedUtf16(text, counting);
 }
 
-void TextConsultation::SawLineBreaks(std::size_t count)
-{
-    LineBreaksSeen = static_cast<int>(std::min<std::size_t>(2, LineBreaksSeen + count));
-}
-
 template <typename Each> void TextConsultation::ForEachCounted(Each each) const
 {
     for (std::size_t high = 0; high < CharacterCounts.size(); ++high) {
@@ -105,8 +98,9 @@ QuestionDigest TextConsultation::Finish()
     Counting counting{ *this };
     Decoder.Finish(counting);
     QuestionDigester digester = Common;
-    digester.Add('\r', LineBreaks + CarriageReturns);
-    digester.Add('\n', LineBreaks);
+    // The sums wrap modulo 2^32, so the counts may too.
+    digester.Add('\r', static_cast<std::uint32_t>(LineBreaks + CarriageReturns));
+    digester.Add('\n', static_cast<std::uint32_t>(LineBreaks));
     digester.Add('?', BeyondTheBmp);
     const CodePageTable* table = Tables->Find(Choice().Chosen());
     ForEachCounted([&](char32_t c, std::uint32_t count) {

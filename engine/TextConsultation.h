@@ -60,8 +60,8 @@ public:
     bool QuestionIsEmpty() const
     {
         return !HoldsCharacters
-            && (LineBreaksSeen == 0
-                || (LineBreakAtEnd == FinalLineBreak::Drop && LineBreaksSeen == 1));
+            && (LineBreaks + CarriageReturns == 0
+                || (LineBreakAtEnd == FinalLineBreak::Drop && LineBreaks + CarriageReturns == 1));
     }
 
 private:
@@ -74,7 +74,6 @@ private:
         void Malformed();
     };
 
-    void SawLineBreaks(std::size_t count);
     // The choice as the whole text so far makes it.
     CodePageChoice Choice() const;
     // Calls each(character, count) for every counted character that occurred.
@@ -88,10 +87,10 @@ private:
     CodePageChoice ChoiceSoFar;
     // ASCII, the '?' of ill-formed sequences and the line breaks: the same bytes in every code
     // page. An LF that came in a run of ASCII is digested there, and only its CR is counted; other
-    // line breaks are counted whole. Counts wrap modulo 2^32, as the sums do.
+    // line breaks are counted whole. Together the two counts are every line break of the text.
     QuestionDigester Common;
-    std::uint32_t CarriageReturns = 0;
-    std::uint32_t LineBreaks = 0;
+    std::uint64_t CarriageReturns = 0;
+    std::uint64_t LineBreaks = 0;
     // How often each character of the Basic Multilingual Plane above ASCII occurred, in blocks of
     // 256 characters made as the first character of each occurs; and how many characters lay
     // beyond that plane, each a '?' in every code page.
@@ -99,9 +98,8 @@ private:
     std::array<std::unique_ptr<CountBlock>, 256> CharacterCounts;
     std::uint32_t BeyondTheBmp = 0;
     bool EndsWithLineBreak = false;
-    // Whether anything but line breaks came, and how many line breaks did (up to two).
+    // Whether anything but line breaks came.
     bool HoldsCharacters = false;
-    int LineBreaksSeen = 0;
 };
 
 // The answer to a whole text at once, its final line break kept.
