@@ -3,14 +3,52 @@
 // code page (they hold only ASCII). A question in Chinese, Japanese or Korean needs a double-byte
 // code-page table, fetched beside this file the first time one does (options.fetchCodePage can
 // fetch it otherwise, as the tests under node do). Nothing here knows about the page.
+//
+// The module is a standalone one: it asks its host only to be told when its memory grows and to
+// stop when it cannot go on, so these few lines load it and no generated glue is needed.
 
-import createEngine from './engine.js';
+// The module's exports, its static constructors run. `source` is the module's bytes, compiled at
+// once where the browser allows it, or a response that brings them, compiled as they arrive.
+async function instantiate(source) {
+  const imports = {
+    // The views onto its memory are made again whenever the memory has grown (see loadOracle).
+    env: { emscripten_notify_memory_growth() {} },
+    wasi_snapshot_preview1: {
+      proc_exit(code) {
+        throw new Error(`the engine stopped (${code})`);
+      },
+    },
+  };
+  let instance;
+  if (!(source instanceof Uint8Array)) {
+    ({ instance } = await WebAssembly.instantiateStreaming(source, imports));
+  } else {
+    try {
+      instance = new WebAssembly.Instance(new WebAssembly.Module(source), imports);
+    } catch (error) {
+      // Some browsers compile only small modules on the page's own thread.
+      if (!(error instanceof RangeError)) throw error;
+      ({ instance } = await WebAssembly.instantiate(source, imports));
+    }
+  }
+  instance.exports._initialize();
+  return instance.exports;
+}
 
 export const Commands = ['consult', 'clear', 'velmarch'];
 
 export async function loadOracle(options = {}) {
-  const wasm = await createEngine(options);
-  const capacity = wasm._ostrevan_piece_capacity();
+  // options.wasm: the module's bytes, when the caller has them already.
+  const wasm = await instantiate(options.wasm ?? fetch(new URL('engine.wasm', import.meta.url)));
+  // A view onto the module's memory, made again once growth has replaced its buffer.
+  const view = (Type) => {
+    let made = new Type(wasm.memory.buffer);
+    return () => (made.buffer === wasm.memory.buffer ? made : (made = new Type(wasm.memory.buffer)));
+  };
+  const bytes = view(Uint8Array);
+  const units = view(Uint16Array);
+  const ints = view(Int32Array);
+  const capacity = wasm.ostrevan_piece_capacity();
   const codePage = new TextDecoder('windows-1252');
   const fetchCodePage =
     options.fetchCodePage ??
@@ -23,9 +61,9 @@ export async function loadOracle(options = {}) {
 
   function addCodePage(number) {
     if (!tables.has(number)) {
-      const arrival = fetchCodePage(number).then((bytes) => {
-        wasm.HEAPU8.set(bytes, wasm._ostrevan_code_page_buffer(bytes.length));
-        wasm._ostrevan_add_code_page(number);
+      const arrival = fetchCodePage(number).then((table) => {
+        bytes().set(table, wasm.ostrevan_code_page_buffer(table.length));
+        wasm.ostrevan_add_code_page(number);
       });
       // A failed fetch may be tried again by the next consultation.
       arrival.catch(() => tables.delete(number));
@@ -35,24 +73,24 @@ export async function loadOracle(options = {}) {
   }
 
   function answerBytes(start) {
-    return wasm.HEAPU8.slice(start, start + wasm._ostrevan_answer_size());
+    return bytes().slice(start, start + wasm.ostrevan_answer_size());
   }
 
   function numbers(count) {
-    const at = wasm._ostrevan_numbers() >> 2;
-    return Array.from(wasm.HEAP32.subarray(at, at + count));
+    const at = wasm.ostrevan_numbers() >> 2;
+    return Array.from(ints().subarray(at, at + count));
   }
 
   function feedText(text) {
-    wasm._ostrevan_begin_text();
-    const piece = wasm._ostrevan_text_piece() >> 1;
+    wasm.ostrevan_begin_text();
+    const piece = wasm.ostrevan_text_piece() >> 1;
     for (let start = 0; start < text.length; start += capacity) {
       const end = Math.min(text.length, start + capacity);
-      const units = wasm.HEAPU16;
-      for (let i = start; i < end; ++i) units[piece + i - start] = text.charCodeAt(i);
-      wasm._ostrevan_feed_text(end - start);
+      const into = units();
+      for (let i = start; i < end; ++i) into[piece + i - start] = text.charCodeAt(i);
+      wasm.ostrevan_feed_text(end - start);
     }
-    return numbers(wasm._ostrevan_missing_code_pages());
+    return numbers(wasm.ostrevan_missing_code_pages());
   }
 
   // The answer to a text, as the engine's bytes with CR LF line breaks. It waits for any table the
@@ -65,7 +103,7 @@ export async function loadOracle(options = {}) {
       missing = feedText(text);
       if (missing.length > 0) throw new Error(`code pages ${missing} did not arrive`);
     }
-    return answerBytes(wasm._ostrevan_finish_text(reference ? 1 : 0));
+    return answerBytes(wasm.ostrevan_finish_text(reference ? 1 : 0));
   }
 
   return {
@@ -76,13 +114,13 @@ export async function loadOracle(options = {}) {
     // The window's shared behaviour: each takes what the page holds, [hasQuestion,
     // commandsEnabled, focus, ticked], and gives the actions packed as BehaviourExports.cpp says.
     keyPressed: (state, key, letter, modifiers) =>
-      wasm._ostrevan_key_pressed(...state, key, letter, modifiers),
-    commandClicked: (state, command) => wasm._ostrevan_command_clicked(...state, command),
-    idle: (state) => wasm._ostrevan_idle(...state),
-    opened: () => wasm._ostrevan_opened(),
+      wasm.ostrevan_key_pressed(...state, key, letter, modifiers),
+    commandClicked: (state, command) => wasm.ostrevan_command_clicked(...state, command),
+    idle: (state) => wasm.ostrevan_idle(...state),
+    opened: () => wasm.ostrevan_opened(),
 
     formattingRect(width, height, scrollBarWidth) {
-      wasm._ostrevan_formatting_rect(width, height, scrollBarWidth);
+      wasm.ostrevan_formatting_rect(width, height, scrollBarWidth);
       const [left, top, right, bottom] = numbers(4);
       return { left, top, right, bottom };
     },

@@ -4,16 +4,30 @@
 // does with a key passed on to it. Consult puts the engine's answer into Answer (only when it
 // differs), Erase empties Question in a way Ctrl+Z undoes, and the text margins follow the window's
 // formula. On a phone the answer grows to fit its text and is brought into view. The service worker
-// keeps the page's files for use offline.
+// keeps the page's files for use offline. The engine loads while the page is laid out, and the
+// controls are wired to it once it has.
 
 import { Commands, loadOracle } from './oracle.js';
 
-// The script runs, so the page is served: the notice that says it must be goes.
-document.getElementById('needs-server').hidden = true;
 performance.mark('ostrevan-script'); // for the benchmark, as are the marks below
 
-const oracle = await loadOracle();
-performance.mark('ostrevan-engine');
+// The built page carries the engine inside it, as base64, so that it compiles at once with no
+// file to wait for; the page's parts on their own fetch engine.wasm from beside them.
+function embeddedEngine() {
+  const block = document.getElementById('engine-wasm');
+  if (!block) return {};
+  const text = block.textContent.trim();
+  if (Uint8Array.fromBase64) return { wasm: Uint8Array.fromBase64(text) };
+  const binary = atob(text);
+  const bytes = new Uint8Array(binary.length);
+  for (let i = 0; i < binary.length; ++i) bytes[i] = binary.charCodeAt(i);
+  return { wasm: bytes };
+}
+const loading = loadOracle(embeddedEngine());
+
+// Opened from disk, the page answers but can fetch nothing (no double-byte table, no service
+// worker), and the notice that says it must be served for that stays.
+if (location.protocol !== 'file:') document.getElementById('needs-server').hidden = true;
 
 const question = document.getElementById('question');
 const answer = document.getElementById('answer');
@@ -68,7 +82,9 @@ async function consultClick() {
     shown = (await oracle.answer(question.value, velmarch.checked)).replaceAll('\r\n', '\n');
   } catch {
     announcer.textContent =
-      'This question needs a table the page could not load. Check the connection and consult again.';
+      location.protocol === 'file:'
+        ? 'This question needs a table that a page opened as a file cannot fetch. Serve the page over HTTP, as the note above says.'
+        : 'This question needs a table the page could not load. Check the connection and consult again.';
     return;
   }
   if (answer.value === shown) return;
@@ -154,6 +170,10 @@ function fitAnswerWithMargins() {
   applyTextMargins();
   fitAnswer();
 }
+
+const oracle = await loading;
+performance.mark('ostrevan-engine');
+
 fitAnswerWithMargins();
 answer.addEventListener('input', fitAnswer);
 window.addEventListener('resize', fitAnswerWithMargins);

@@ -92,6 +92,17 @@ EMSCRIPTEN_KEEPALIVE void ostrevan_test_command_bounds(int command)
     Put(0, Bounds[static_cast<std::size_t>(command) % Bounds.size()]);
 }
 
+// The text's formatting rectangle in a field of this outer size, from ostrevan_test_numbers (left,
+// top, right, bottom), as the page's own module gives it.
+EMSCRIPTEN_KEEPALIVE void ostrevan_test_formatting_rect(int width, int height, int scrollBarWidth)
+{
+    const window::TextRect rect = window::FormattingRect({ width, height }, scrollBarWidth);
+    numbers[0] = rect.left;
+    numbers[1] = rect.top;
+    numbers[2] = rect.right;
+    numbers[3] = rect.bottom;
+}
+
 EMSCRIPTEN_KEEPALIVE const int* ostrevan_test_numbers()
 {
     return numbers.data();

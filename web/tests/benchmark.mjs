@@ -62,11 +62,11 @@ function serve(directory) {
   );
 }
 
-// The plain page's files, with the page's style sheet beside them.
+// The plain page's files, with the page's style sheet (which the page carries inside it) beside them.
 const plainDirectory = mkdtempSync(path.join(tmpdir(), 'ostrevan-plain-page-'));
 const baseline = path.join(here, '..', '..', 'bench', 'baselines', 'plain-page');
 for (const name of readdirSync(baseline)) copyFileSync(path.join(baseline, name), path.join(plainDirectory, name));
-copyFileSync(path.join(pageDirectory, 'page.css'), path.join(plainDirectory, 'page.css'));
+copyFileSync(path.join(pageDirectory, '..', 'web-parts', 'page.css'), path.join(plainDirectory, 'page.css'));
 
 const server = await serve(pageDirectory);
 const plainServer = await serve(plainDirectory);

@@ -3,7 +3,8 @@
 // the reference off and on, and a 10 MB question as bytes and as text. Both engines answer the
 // same batch (the format ostrevan-native-answers reads) and the answers must be identical. Texts go
 // through the page's own module; exact bytes, which the page never asks, through the tests' module
-// built beside it. And the page's module exports only what the page's scripts call.
+// built beside it. And the page's module exports only what the page's script calls. The engine and
+// the script are the ones inside the page's HTML.
 //
 //   node compare-engines.mjs PAGE-DIRECTORY OSTREVAN-NATIVE-ANSWERS [SEED]
 
@@ -98,15 +99,17 @@ function parseAnswers(answers) {
   return list;
 }
 
-const oracleModule = await import(pathToFileURL(path.resolve(pageDirectory, 'oracle.js')));
-const wasmBytes = await readFile(path.resolve(pageDirectory, 'engine.wasm'));
-// The page fetches engine.wasm; under node the same file is handed over directly.
+// The engine and the script as the page carries them, inside its HTML; oracle.js is one of the
+// parts the build put in, kept beside the page.
+const html = readFileSync(path.resolve(pageDirectory, 'index.html'), 'utf8');
+const wasmBytes = new Uint8Array(
+  Buffer.from(/<script type="application\/octet-stream" id="engine-wasm">([^<]*)<\/script>/.exec(html)[1], 'base64'),
+);
+const pageScript = /<script type="module">([^]*?)<\/script>/.exec(html)[1];
+const oracleModule = await import(pathToFileURL(path.resolve(pageDirectory, '..', 'web-parts', 'oracle.js')));
 const fetched = new Set();
 const oracle = await oracleModule.loadOracle({
-  instantiateWasm(imports, receive) {
-    WebAssembly.instantiate(wasmBytes, imports).then((result) => receive(result.instance));
-    return {};
-  },
+  wasm: wasmBytes,
   // The page fetches the double-byte tables beside it; here they are read from the same place.
   async fetchCodePage(number) {
     fetched.add(number);
@@ -186,10 +189,13 @@ test('a 10 MB question, as bytes and as text', async () => {
 });
 
 test('the page\'s module exports only what the page\'s scripts call', () => {
-  // The optimised module's own export names are shortened; its glue names each for the scripts.
-  const glue = readFileSync(path.resolve(pageDirectory, 'engine.js'), 'utf8');
-  const exported = [...new Set(glue.match(/\b_ostrevan_[a-z_]+/g))];
-  assert.ok(exported.includes('_ostrevan_finish_text'), 'the glue names the exports');
-  const scripts = ['oracle.js', 'page.js'].map((name) => readFileSync(path.resolve(pageDirectory, name), 'utf8')).join('\n');
-  assert.deepEqual(exported.filter((name) => !scripts.includes(`.${name}(`)), [], 'exported but never called');
+  // Besides the page's own functions, the module exports only its memory and C runtime.
+  const module = new WebAssembly.Module(wasmBytes);
+  const exported = WebAssembly.Module.exports(module).map((entry) => entry.name);
+  const runtime = ['memory', '_initialize', '__indirect_function_table', '__errno_location', 'malloc',
+    'stackSave', 'stackRestore', 'stackAlloc'];
+  assert.deepEqual(exported.filter((name) => !name.startsWith('ostrevan_')).sort(), [...runtime].sort(), 'runtime');
+  assert.ok(exported.includes('ostrevan_finish_text'), 'the page\'s functions keep their names');
+  const own = exported.filter((name) => name.startsWith('ostrevan_'));
+  assert.deepEqual(own.filter((name) => !pageScript.includes(`.${name}(`)), [], 'exported but never called');
 });

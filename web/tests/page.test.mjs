@@ -300,8 +300,6 @@ const testOracleLoaded = loadTestOracle(path.join(pageDirectory, '..', 'bin'));
 // (from the tests' own module, since the page never asks for it).
 async function layout() {
   const shown = await page.evaluate(async () => {
-    const { loadOracle } = await import('./oracle.js');
-    const oracle = await loadOracle();
     const box = (id, parent) => {
       const r = document.getElementById(id).getBoundingClientRect();
       const p = document.getElementById(parent).getBoundingClientRect();
@@ -333,17 +331,16 @@ async function layout() {
       },
       commands: ['consult', 'clear', 'velmarch-label'].map((id) => box(id, 'panel2')),
       fields: ['question', 'answer'].map(field),
-      rects: ['question', 'answer'].map((id) => {
+      outer: ['question', 'answer'].map((id) => {
         const element = document.getElementById(id);
-        const style = getComputedStyle(element);
-        const borders = parseFloat(style.borderLeftWidth) + parseFloat(style.borderRightWidth);
-        return oracle.formattingRect(element.offsetWidth, element.offsetHeight, element.offsetWidth - element.clientWidth - borders);
+        return [element.offsetWidth, element.offsetHeight];
       }),
     };
   });
   const testOracle = await testOracleLoaded;
   return {
     ...shown,
+    rects: shown.outer.map(([width, height], i) => testOracle.formattingRect(width, height, shown.fields[i].scrollBar)),
     expected: testOracle.placeControls(shown.client.width, shown.client.height),
     bounds: [0, 1, 2].map((command) => testOracle.commandBounds(command)),
   };
@@ -523,18 +520,43 @@ test('says what it is: a heading, a description and a title', async () => {
   assert.ok(found.description.length >= 70 && found.description.length <= 160, `description: ${found.description}`);
 });
 
-test('opened from disk, says it must be served, and how; served, says nothing of it', async () => {
+test('opened from disk, answers, and says what it cannot do unless served, and how; served, says nothing of it', async () => {
   await reset();
   assert.equal(await page.$eval('#needs-server', (notice) => notice.hidden), true, 'page.js hides it');
   const fromDisk = await browser.newPage();
   try {
     await fromDisk.goto(`file://${path.join(pageDirectory, 'index.html')}`);
+    await fromDisk.waitForSelector('html[data-ready="true"]');
     await fromDisk.waitForFunction(() => getComputedStyle(document.getElementById('needs-server')).visibility === 'visible', { timeout: 10000 });
     const notice = await fromDisk.$eval('#needs-server', (n) => ({ text: n.innerText, height: n.getBoundingClientRect().height }));
     assert.match(notice.text, /served over HTTP/);
+    assert.match(notice.text, /Chinese, Japanese and Korean/);
     assert.match(notice.text, /node web\/serve\.mjs/);
     assert.ok(notice.height > 40, `the notice is ${notice.height}px high`);
-    assert.equal(await fromDisk.$eval('#consult', (b) => b.disabled), true, 'Consult cannot be pressed in vain');
+
+    // Each row: a question, and what the page shows for it opened as a file.
+    const rows = [
+      { question: 'My villain is boring', answer: consultAnswer('My villain is boring', false), announced: null },
+      { question: '\u79c1\u306e\u7269\u8a9e', answer: consultAnswer('My villain is boring', false), announced: /opened as a file cannot fetch/ },
+    ];
+    for (const row of rows) {
+      const shown = await fromDisk.evaluate(async (question) => {
+        const field = document.getElementById('question');
+        const answer = document.getElementById('answer');
+        const announcer = document.getElementById('announcer');
+        field.value = question;
+        field.dispatchEvent(new Event('input'));
+        announcer.textContent = '';
+        const before = answer.value;
+        document.getElementById('consult').click();
+        // Until the answer changes or the page announces why it cannot.
+        for (let waited = 0; waited < 5000 && answer.value === before && !announcer.textContent; waited += 20)
+          await new Promise((resolve) => setTimeout(resolve, 20));
+        return { answer: answer.value, announced: announcer.textContent };
+      }, row.question);
+      assert.equal(shown.answer, row.answer, row.question);
+      if (row.announced) assert.match(shown.announced, row.announced, row.question);
+    }
   } finally {
     await fromDisk.close();
   }
@@ -635,8 +657,7 @@ test('keeps nothing of the question', async () => {
   });
   assert.equal(stored.local + stored.session, 0);
   assert.equal(stored.cookies, '');
-  const files = ['/', '/index.html', '/page.css', '/page.js', '/oracle.js', '/engine.js', '/engine.wasm',
-    '/manifest.webmanifest', '/ostrevan.svg', '/ostrevan-192.png', '/ostrevan-512.png',
+  const files = ['/', '/index.html', '/manifest.webmanifest', '/ostrevan.svg', '/ostrevan-192.png', '/ostrevan-512.png',
     '/cp932.bin', '/cp936.bin', '/cp949.bin', '/cp950.bin'];
   assert.deepEqual(stored.cached.filter((file) => !files.includes(file)), [], 'the cache holds only the page\'s files');
 });

@@ -1,5 +1,5 @@
 // The tests' own WebAssembly module (TestExports.cpp), which the page never loads: answers to exact
-// bytes, and the window's docked areas and command bounds, for checks run under node.
+// bytes, and the window's docked areas, command bounds and text margins, for checks run under node.
 
 import { createRequire } from 'node:module';
 import path from 'node:path';
@@ -34,6 +34,11 @@ export async function loadTestOracle(binDirectory) {
       const n = numbers(16);
       const rect = (at) => ({ left: n[at], top: n[at + 1], width: n[at + 2], height: n[at + 3] });
       return { panel1: rect(0), question: rect(4), panel2: rect(8), answer: rect(12) };
+    },
+    formattingRect(width, height, scrollBarWidth) {
+      wasm._ostrevan_test_formatting_rect(width, height, scrollBarWidth);
+      const [left, top, right, bottom] = numbers(4);
+      return { left, top, right, bottom };
     },
     commandBounds(command) {
       wasm._ostrevan_test_command_bounds(command);
