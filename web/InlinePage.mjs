@@ -41,7 +41,7 @@ function bundledScript() {
   const names = found[1];
   const scoped = oracle.replace(/^export (?=(async )?function |const |let |class )/gm, '');
   if (/^export\b/m.test(scoped)) fail('oracle.js exports only declarations');
-  return page.replace(found[0], `const { ${names} } = (() => {\n${scoped}\nreturn { ${names} };\n})();\n`);
+  return replaceOnce(page, found[0], `const { ${names} } = (() => {\n${scoped}\nreturn { ${names} };\n})();\n`, 'the import');
 }
 
 const style = read('page.css');
