@@ -7,13 +7,13 @@
 //
 //   node benchmark.mjs PAGE-DIRECTORY [ROUNDS]
 
-import { spawn } from 'node:child_process';
 import { copyFileSync, mkdtempSync, readdirSync, readFileSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { brotliCompressSync, constants, gzipSync } from 'node:zlib';
 import puppeteer from 'puppeteer-core';
+import { servePage } from './serve-page.mjs';
 
 const here = path.dirname(fileURLToPath(import.meta.url));
 const [pageDirectory, roundsArgument] = process.argv.slice(2);
@@ -53,23 +53,14 @@ for (const name of readdirSync(pageDirectory)) {
 console.log(`transferred on the first load: ${kib(raw)} as they are, ${kib(gzip)} gzip, ${kib(brotli)} Brotli (goal: under 150 KB compressed)`);
 console.log(`fetched when a question first needs it, gzip: ${tables.sort().join(', ')}`);
 
-function serve(directory) {
-  const child = spawn(process.execPath, [path.join(here, '..', 'serve.mjs'), directory, '0'], {
-    stdio: ['ignore', 'pipe', 'inherit'],
-  });
-  return new Promise((resolve) =>
-    child.stdout.once('data', (line) => resolve({ child, url: /http:\/\/127\.0\.0\.1:\d+\//.exec(String(line))[0] })),
-  );
-}
-
 // The plain page's files, with the page's style sheet (which the page carries inside it) beside them.
 const plainDirectory = mkdtempSync(path.join(tmpdir(), 'ostrevan-plain-page-'));
 const baseline = path.join(here, '..', '..', 'bench', 'baselines', 'plain-page');
 for (const name of readdirSync(baseline)) copyFileSync(path.join(baseline, name), path.join(plainDirectory, name));
 copyFileSync(path.join(pageDirectory, '..', 'web-parts', 'page.css'), path.join(plainDirectory, 'page.css'));
 
-const server = await serve(pageDirectory);
-const plainServer = await serve(plainDirectory);
+const server = await servePage(pageDirectory);
+const plainServer = await servePage(plainDirectory);
 const url = server.url;
 const profile = mkdtempSync(path.join(tmpdir(), 'ostrevan-chromium-'));
 const browser = await puppeteer.launch({

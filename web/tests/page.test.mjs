@@ -8,7 +8,7 @@
 //                                 (and OSTREVAN_SCENARIOS, if not in web-tests/ beside the page)
 
 import assert from 'node:assert/strict';
-import { execFileSync, spawn } from 'node:child_process';
+import { execFileSync } from 'node:child_process';
 import { mkdirSync, mkdtempSync, readFileSync, rmSync } from 'node:fs';
 import { createServer } from 'node:http';
 import { tmpdir } from 'node:os';
@@ -16,6 +16,7 @@ import path from 'node:path';
 import { after, before, test } from 'node:test';
 import { fileURLToPath } from 'node:url';
 import puppeteer from 'puppeteer-core';
+import { servePage } from './serve-page.mjs';
 import { loadTestOracle } from './test-oracle.mjs';
 
 const here = path.dirname(fileURLToPath(import.meta.url));
@@ -40,20 +41,6 @@ let browser;
 let page;
 let profile;
 
-function startServer() {
-  return new Promise((resolve, reject) => {
-    const child = spawn(process.execPath, [path.join(here, '..', 'serve.mjs'), pageDirectory, '0'], {
-      stdio: ['ignore', 'pipe', 'inherit'],
-    });
-    child.stdout.setEncoding('utf8');
-    child.stdout.once('data', (line) => {
-      const url = /http:\/\/127\.0\.0\.1:\d+\//.exec(line);
-      url ? resolve({ child, url: url[0] }) : reject(new Error(line));
-    });
-    child.once('error', reject);
-  });
-}
-
 function stopServer() {
   return new Promise((resolve) => {
     server.child.once('exit', resolve);
@@ -63,7 +50,7 @@ function stopServer() {
 
 before(async () => {
   mkdirSync(screenshots, { recursive: true });
-  server = await startServer();
+  server = await servePage(pageDirectory);
   origin = new URL(server.url).origin;
 
   proxy = createServer((request, response) => {
@@ -140,6 +127,11 @@ function consultAnswer(text, reference) {
   return output.replace(/\n$/, '');
 }
 
+// A consultation may wait for a code-page table; the answer has come once the welcome is gone.
+function answerArrives() {
+  return page.waitForFunction((welcome) => document.getElementById('answer').value !== welcome, {}, Welcome);
+}
+
 async function typeQuestion(text) {
   await page.click('#question');
   await page.keyboard.type(text);
@@ -178,7 +170,7 @@ test('answers typed questions exactly as ostrevan-consult does', async () => {
       await typeQuestion(text);
       if (reference) await page.click('#velmarch');
       await page.click('#consult');
-      await page.waitForFunction((welcome) => document.getElementById('answer').value !== welcome, {}, Welcome);
+      await answerArrives();
       const shown = await state();
       assert.equal(shown.question, text);
       assert.equal(shown.answer, consultAnswer(text, reference), JSON.stringify(text));
@@ -390,7 +382,7 @@ async function answerOnTouch(text) {
   await page.keyboard.type(text);
   await page.tap('#velmarch-label');
   await page.tap('#consult');
-  await page.waitForFunction((welcome) => document.getElementById('answer').value !== welcome, {}, Welcome);
+  await answerArrives();
 }
 
 // What a person on a touch screen gets: nothing cut off or wider than the screen, text they can
@@ -535,9 +527,11 @@ test('opened from disk, answers, and says what it cannot do unless served, and h
     assert.ok(notice.height > 40, `the notice is ${notice.height}px high`);
 
     // Each row: a question, and what the page shows for it opened as a file.
+    // The Japanese question needs a table, so the English answer stays.
+    const english = consultAnswer('My villain is boring', false);
     const rows = [
-      { question: 'My villain is boring', answer: consultAnswer('My villain is boring', false), announced: null },
-      { question: '\u79c1\u306e\u7269\u8a9e', answer: consultAnswer('My villain is boring', false), announced: /opened as a file cannot fetch/ },
+      { question: 'My villain is boring', answer: english, announced: null },
+      { question: '\u79c1\u306e\u7269\u8a9e', answer: english, announced: /opened as a file cannot fetch/ },
     ];
     for (const row of rows) {
       const shown = await fromDisk.evaluate(async (question) => {
@@ -591,7 +585,7 @@ test('axe-core finds nothing against WCAG 2.x A and AA and best practices', asyn
       await typeQuestion(Question);
       await page.click('#velmarch');
       await page.click('#consult');
-      await page.waitForFunction((welcome) => document.getElementById('answer').value !== welcome, {}, Welcome);
+      await answerArrives();
       const answered = await audit();
       assert.deepEqual(fresh.violations, [], 'the fresh page');
       assert.deepEqual(answered.violations, [], 'the answered page');
@@ -694,7 +688,7 @@ test('answers offline after the first load, with the server stopped', async () =
   const korean = '\uc5b4\ub514\ub85c \uac14\uc744\uae4c?';
   await typeQuestion(korean);
   await page.click('#consult');
-  await page.waitForFunction((welcome) => document.getElementById('answer').value !== welcome, {}, Welcome);
+  await answerArrives();
   await stopServer();
   await page.reload();
   await page.waitForSelector('html[data-ready="true"]', { timeout: 10000 });
@@ -704,7 +698,7 @@ test('answers offline after the first load, with the server stopped', async () =
   await reset();
   await typeQuestion(korean);
   await page.click('#consult');
-  await page.waitForFunction((welcome) => document.getElementById('answer').value !== welcome, {}, Welcome);
+  await answerArrives();
   assert.equal((await state()).answer, consultAnswer(korean, false), 'the kept table answers offline');
 });
 
