@@ -19,8 +19,7 @@ namespace ostrevan::cli {
 
 namespace {
 
-// Windows hands main() its arguments in the ANSI code page, which loses every character that page
-// lacks; the wide command line keeps them all. Returns the arguments as UTF-8.
+// The arguments after the program's name, from the wide command line, as UTF-8.
 std::vector<std::string> Utf8Arguments()
 {
     std::vector<std::string> arguments;
@@ -28,7 +27,7 @@ std::vector<std::string> Utf8Arguments()
     wchar_t** wide = CommandLineToArgvW(GetCommandLineW(), &count);
     if (wide == nullptr)
         return arguments;
-    for (int i = 0; i < count; ++i) {
+    for (int i = 1; i < count; ++i) {
         const int size = WideCharToMultiByte(CP_UTF8, 0, wide[i], -1, nullptr, 0, nullptr, nullptr);
         std::string argument(size > 1 ? size - 1 : 0, '\0');
         if (size > 1)
@@ -61,14 +60,12 @@ bool StandardOutputIsTerminal()
     return _isatty(_fileno(stdout)) != 0;
 }
 
-// Windows hands a C program its arguments in the ANSI code page, which would change non-ASCII
-// questions, so they are read as Unicode.
+// Windows hands main() its arguments in the ANSI code page, which loses every character that page
+// lacks, so they are read from the wide command line; argv serves when that gives none.
 std::vector<std::string> Arguments(int argc, char** argv)
 {
-    if (std::vector<std::string> arguments = Utf8Arguments(); !arguments.empty()) {
-        arguments.erase(arguments.begin());
+    if (std::vector<std::string> arguments = Utf8Arguments(); !arguments.empty())
         return arguments;
-    }
     return { argv + std::min(argc, 1), argv + argc };
 }
 

@@ -8,7 +8,6 @@
 #include "engine/QuestionDigest.h"
 #include "engine/TextConsultation.h"
 
-#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <cstdio>
@@ -122,35 +121,31 @@ void WarnOfMalformedText(const TextConsultation& text)
 // text, its final line break only ends the question, the way a terminal or a text file ends it.
 bool DigestStandardInput(bool raw, Question& question)
 {
-    if (!raw) {
-        TextConsultation typed(FinalLineBreak::Drop);
-        if (const std::optional<bool> read = cli::ReadTypedQuestion(typed)) {
-            if (!*read)
-                return false;
-            question.digest = typed.Finish();
-            question.empty = typed.QuestionIsEmpty();
-            return true;
-        }
-    }
     QuestionDigester bytes;
     TextConsultation text(FinalLineBreak::Drop);
-    std::array<char, std::size_t{ 64 } * 1024> block;
-    for (;;) {
-        const std::size_t got = std::fread(block.data(), 1, block.size(), stdin);
-        const std::string_view chunk(block.data(), got);
-        if (raw)
-            bytes.Feed(chunk);
-        else
-            text.FeedUtf8(chunk);
-        if (got > 0)
-            question.endsWithLineBreak = chunk.back() == '\n' || chunk.back() == '\r';
-        if (got < block.size())
-            break;
-    }
-    if (std::ferror(stdin))
+    // A question typed at a console that hands out UTF-16 is read as that, anything else as bytes.
+    const std::optional<bool> typed = raw ? std::nullopt : cli::ReadTypedQuestion(text);
+    if (typed.has_value() && !*typed)
         return false;
-    if (!raw)
-        WarnOfMalformedText(text);
+    if (!typed) {
+        std::array<char, std::size_t{ 64 } * 1024> block;
+        for (;;) {
+            const std::size_t got = std::fread(block.data(), 1, block.size(), stdin);
+            const std::string_view chunk(block.data(), got);
+            if (raw)
+                bytes.Feed(chunk);
+            else
+                text.FeedUtf8(chunk);
+            if (got > 0)
+                question.endsWithLineBreak = chunk.back() == '\n' || chunk.back() == '\r';
+            if (got < block.size())
+                break;
+        }
+        if (std::ferror(stdin))
+            return false;
+        if (!raw)
+            WarnOfMalformedText(text);
+    }
     question.digest = raw ? bytes.Digest() : text.Finish();
     question.empty = !raw && text.QuestionIsEmpty();
     return true;

@@ -82,6 +82,14 @@ private:
     std::vector<std::array<std::uint16_t, 256>> Blocks;
 };
 
+// What a character above ASCII is written as in a code page: its code in `table`, or '?' where the
+// table lacks it or there is no table.
+inline std::uint16_t CodeOrQuestionMark(const CodePageTable* table, char32_t character)
+{
+    const std::uint16_t code = table != nullptr ? table->Code(character) : 0;
+    return code != 0 ? code : std::uint16_t{ '?' };
+}
+
 // A character's code in each code page (by IndexOf), 0 where the page lacks it or has no table.
 using CharacterCodes = std::array<std::uint16_t, AllCodePages.size()>;
 

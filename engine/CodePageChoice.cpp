@@ -36,8 +36,6 @@ bool InGb2312(std::uint16_t code)
     return lead >= 0xA1 && lead <= 0xFE && trail >= 0xA1 && trail <= 0xFE;
 }
 
-} // namespace
-
 Script ScriptOf(char32_t character)
 {
     const auto ranges = ScriptRanges();
@@ -48,6 +46,8 @@ Script ScriptOf(char32_t character)
     const ScriptRange& range = *(after - 1);
     return character <= range.last ? range.script : Script::Other;
 }
+
+} // namespace
 
 void CodePageChoice::Observe(char32_t character, const CharacterCodes& codes, std::uint64_t times)
 {
@@ -71,15 +71,14 @@ void CodePageChoice::Observe(char32_t character, const CharacterCodes& codes, st
 
 std::vector<CodePage> CodePageChoice::Missing(const CodePages& codePages) const
 {
+    // Without a table its characters have no codes there, and a text that needs one chooses a
+    // double-byte code page all the same; between 936 and 950 both tables decide.
+    const CodePage chosen = Chosen();
     std::vector<CodePage> needed;
-    if (AllWesternEuropean)
-        return needed;
-    if (Holds(Script::Hangul))
-        needed = { CodePage::Korean };
-    else if (Holds(Script::Kana))
-        needed = { CodePage::Japanese };
-    else if (Holds(Script::Han))
+    if (chosen == CodePage::SimplifiedChinese || chosen == CodePage::TraditionalChinese)
         needed = { CodePage::SimplifiedChinese, CodePage::TraditionalChinese };
+    else if (IsDoubleByte(chosen))
+        needed = { chosen };
     std::erase_if(needed, [&](CodePage codePage) { return codePages.Has(codePage); });
     return needed;
 }

@@ -24,8 +24,6 @@
 
 namespace ostrevan {
 
-Script ScriptOf(char32_t character);
-
 class CodePageChoice {
 public:
     // Every character above ASCII, in any order, with its codes from the tables the choice is made

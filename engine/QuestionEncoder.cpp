@@ -36,11 +36,7 @@ struct Writing {
     void LineBreak() { question += "\r\n"; }
     void Character(char32_t c)
     {
-        const std::uint16_t code = table != nullptr ? table->Code(c) : 0;
-        if (code == 0) {
-            question += '?';
-            return;
-        }
+        const std::uint16_t code = CodeOrQuestionMark(table, c);
         if (code > 0xFF)
             question += static_cast<char>(code >> 8);
         question += static_cast<char>(code & 0xFF);

@@ -1,7 +1,5 @@
 #include "engine/TextConsultation.h"
 
-#include <algorithm>
-
 namespace ostrevan {
 
 namespace {
@@ -104,11 +102,7 @@ QuestionDigest TextConsultation::Finish()
     digester.Add('?', BeyondTheBmp);
     const CodePageTable* table = Tables->Find(Choice().Chosen());
     ForEachCounted([&](char32_t c, std::uint32_t count) {
-        const std::uint16_t code = table != nullptr ? table->Code(c) : 0;
-        if (code == 0) {
-            digester.Add('?', count);
-            return;
-        }
+        const std::uint16_t code = CodeOrQuestionMark(table, c);
         digester.Add(static_cast<unsigned char>(code & 0xFFu), count);
         if (code > 0xFF)
             digester.Add(static_cast<unsigned char>(code >> 8), count);

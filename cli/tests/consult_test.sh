@@ -124,7 +124,8 @@ final_break "none" 'Hello world' 'Hello world'
 final_break "two LF alone" '\n\n' '\r\n'
 final_break "two lines" 'line one\nline two\n' 'line one\r\nline two'
 final_break "a space after" 'Hello world\n ' 'Hello world\r\n '
-# The command reads 64 KiB at a time and holds back only a final line break between reads.
+# The command reads 64 KiB at a time; a line break split between two reads is still one, and
+# only a final one ends the question.
 line=$(head -c 65535 /dev/zero | tr '\0' a)
 check "a CR LF split between two reads" agree split "$line" "$line\r\n"
 check "a lone CR that ends a read, more after it" agree cr-read "$line\r\nb" "$line\rb"

@@ -97,7 +97,7 @@ TEST(TextConsultation, KeepsOrDropsOneFinalLineBreak)
             EXPECT_EQ(byUnit.QuestionIsEmpty(), question.empty()) << name;
         }
     }
-    // A CR LF split between the slices a long text is encoded in.
+    // A long text whose final CR LF is dropped.
     const std::string line(std::size_t{ 64 } * 1024 - 1, 'a');
     TextConsultation sliced(FinalLineBreak::Drop);
     sliced.FeedUtf8(line + "\r\n");
@@ -131,7 +131,7 @@ TEST(TextConsultation, DigestsTheSameWhereverTheTextIsSplit)
     }
 }
 
-// A text longer than the slices it is encoded in, with a character split across their border.
+// A text longer than 64 KiB, with a character and a CR LF in it, answers as its whole bytes do.
 TEST(TextConsultation, AnswersALongTextAsAWhole)
 {
     std::string utf8(std::size_t{ 64 } * 1024 - 1, 'a');

@@ -141,8 +141,9 @@ def source(function, tables):
 
 def script_ranges(scripts_txt):
     line = re.compile(r"^([0-9A-F]+)(?:\.\.([0-9A-F]+))?\s*;\s*(\w+)")
+    source = pathlib.Path(scripts_txt).read_text(encoding="utf-8")
     ranges = []
-    for text in pathlib.Path(scripts_txt).read_text(encoding="utf-8").splitlines():
+    for text in source.splitlines():
         match = line.match(text)
         if not match or match[3] not in SCRIPTS:
             continue
@@ -157,7 +158,7 @@ def script_ranges(scripts_txt):
             merged[-1][1] = last
         else:
             merged.append([first, last, script])
-    version = re.search(r"Scripts-([\d.]+)\.txt", pathlib.Path(scripts_txt).read_text(encoding="utf-8"))
+    version = re.search(r"Scripts-([\d.]+)\.txt", source)
     text = [HEADER, f"// Unicode {version[1] if version else '?'}.\n"]
     text.append('#include "engine/CodePageData.h"\n\nnamespace ostrevan {\n\nnamespace {\n\n// clang-format off\n')
     text.append("constexpr ScriptRange Ranges[] = {\n")
