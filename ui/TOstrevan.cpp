@@ -15,9 +15,8 @@
 #include <QTextCursor>
 #include <QWindow>
 
-#include <algorithm>
-#include <array>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -228,7 +227,6 @@ ostrevan::window::WindowState TOstrevan::State() const
     ostrevan::window::WindowState state{
         .hasQuestion = question.blockCount() > 1 || question.firstBlock().length() > 1,
         .commandsEnabled = ui->Consult->isEnabled(),
-        .ticked = ui->Velmarch->isChecked(),
     };
     // The window's own last focused control, which it keeps while another window is active.
     using ostrevan::window::Control;

@@ -14,12 +14,11 @@ using namespace ostrevan::window;
 // The page's one window: what it remembers outlives each call.
 WindowBehaviour Behaviour(Page);
 
-WindowState StateOf(int hasQuestion, int commandsEnabled, int focus, int ticked)
+WindowState StateOf(int hasQuestion, int commandsEnabled, int focus)
 {
     return { .hasQuestion = hasQuestion != 0,
         .commandsEnabled = commandsEnabled != 0,
-        .focus = static_cast<Control>(focus),
-        .ticked = ticked != 0 };
+        .focus = static_cast<Control>(focus) };
 }
 
 // Bits 0-2: the control the focus moves to, plus one (0: it stays); bit 3: toggle the check box;
@@ -42,7 +41,7 @@ int Packed(const Actions& actions)
 extern "C" {
 
 EMSCRIPTEN_KEEPALIVE int ostrevan_key_pressed(
-    int hasQuestion, int commandsEnabled, int focus, int ticked, int key, int letter, int modifiers)
+    int hasQuestion, int commandsEnabled, int focus, int key, int letter, int modifiers)
 {
     const KeyPress press{ .key = static_cast<Key>(key),
         .letter = static_cast<char32_t>(letter),
@@ -50,15 +49,14 @@ EMSCRIPTEN_KEEPALIVE int ostrevan_key_pressed(
             .control = (modifiers & 2) != 0,
             .meta = (modifiers & 4) != 0 },
         .shift = (modifiers & 8) != 0 };
-    return Packed(
-        Behaviour.KeyPressed(StateOf(hasQuestion, commandsEnabled, focus, ticked), press));
+    return Packed(Behaviour.KeyPressed(StateOf(hasQuestion, commandsEnabled, focus), press));
 }
 
 EMSCRIPTEN_KEEPALIVE int ostrevan_command_clicked(
-    int hasQuestion, int commandsEnabled, int focus, int ticked, int command)
+    int hasQuestion, int commandsEnabled, int focus, int command)
 {
     return Packed(WindowBehaviour::CommandClicked(
-        StateOf(hasQuestion, commandsEnabled, focus, ticked), static_cast<Command>(command)));
+        StateOf(hasQuestion, commandsEnabled, focus), static_cast<Command>(command)));
 }
 
 EMSCRIPTEN_KEEPALIVE int ostrevan_opened()
@@ -66,9 +64,9 @@ EMSCRIPTEN_KEEPALIVE int ostrevan_opened()
     return Packed(Behaviour.Opened());
 }
 
-EMSCRIPTEN_KEEPALIVE int ostrevan_idle(int hasQuestion, int commandsEnabled, int focus, int ticked)
+EMSCRIPTEN_KEEPALIVE int ostrevan_idle(int hasQuestion, int commandsEnabled, int focus)
 {
-    return Packed(WindowBehaviour::Idle(StateOf(hasQuestion, commandsEnabled, focus, ticked)));
+    return Packed(WindowBehaviour::Idle(StateOf(hasQuestion, commandsEnabled, focus)));
 }
 
 } // extern "C"

@@ -112,7 +112,7 @@ export async function loadOracle(options = {}) {
     answer: async (text, reference) => codePage.decode(await consultText(text, reference)),
 
     // The window's shared behaviour: each takes what the page holds, [hasQuestion,
-    // commandsEnabled, focus, ticked], and gives the actions packed as BehaviourExports.cpp says.
+    // commandsEnabled, focus], and gives the actions packed as BehaviourExports.cpp says.
     keyPressed: (state, key, letter, modifiers) =>
       wasm.ostrevan_key_pressed(...state, key, letter, modifiers),
     commandClicked: (state, command) => wasm.ostrevan_command_clicked(...state, command),

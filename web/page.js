@@ -40,7 +40,7 @@ const controls = [null, consult, clear, velmarch, answer, question];
 
 function state() {
   const focus = Math.max(0, controls.indexOf(document.activeElement));
-  return [question.value.length > 0, !consult.disabled, focus, velmarch.checked];
+  return [question.value.length > 0, !consult.disabled, focus];
 }
 
 // Carries out the packed actions; true when a key is to go on to the focused control.

@@ -297,9 +297,7 @@ void TOstrevan::UseDensity(int dotsPerInch)
 {
     DotsPerInch = dotsPerInch;
     const HFONT previous = Font;
-    Font = CreateFontW(-layout::Scaled(11, dotsPerInch), 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE,
-        DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
-        DEFAULT_PITCH | FF_SWISS, ostrevan::win32::FontFace(dotsPerInch));
+    Font = ostrevan::win32::CreateWindowFont(dotsPerInch);
     for (const HWND control : { Consult, Clear, Velmarch, Answer, Question })
         SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(Font), TRUE);
     if (previous != nullptr)
@@ -346,8 +344,7 @@ HWND TOstrevan::Control(ostrevan::window::Control control) const
 ostrevan::window::WindowState TOstrevan::State() const
 {
     ostrevan::window::WindowState state{ .hasQuestion = GetWindowTextLengthW(Question) > 0,
-        .commandsEnabled = IsWindowEnabled(Consult) != FALSE,
-        .ticked = SendMessageW(Velmarch, BM_GETCHECK, 0, 0) == BST_CHECKED };
+        .commandsEnabled = IsWindowEnabled(Consult) != FALSE };
     const HWND focus = GetFocus();
     for (const ostrevan::window::Control control : ostrevan::window::TabOrder)
         if (focus == Control(control))

@@ -9,7 +9,6 @@
 #include "win32/Application.h"
 #include "window/WindowBehaviour.h"
 
-#include <array>
 #include <string_view>
 
 #include <windows.h>

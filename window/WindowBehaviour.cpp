@@ -36,23 +36,16 @@ Actions Swallowed()
 
 Actions PassedOn()
 {
-    Actions actions;
-    actions.passOn = true;
-    return actions;
+    return { .passOn = true };
 }
 
-// A button's accelerator clicks it where the focus is, and does nothing while it is disabled; the
-// check box's moves the focus to the check box and toggles it.
+// A button's accelerator clicks it where the focus is, as a click would; the check box's moves the
+// focus to the check box and toggles it.
 Actions Accelerate(const WindowState& state, Command command)
 {
-    Actions actions;
-    if (command == Command::Velmarch) {
-        actions.focus = Control::Velmarch;
-        actions.toggleCheckBox = true;
-    } else if (state.commandsEnabled) {
-        actions.click = command;
-    }
-    return actions;
+    if (command == Command::Velmarch)
+        return { .focus = Control::Velmarch, .toggleCheckBox = true };
+    return WindowBehaviour::CommandClicked(state, command);
 }
 
 } // namespace
@@ -86,11 +79,8 @@ Actions WindowBehaviour::KeyPressed(const WindowState& state, const KeyPress& pr
         // the question, so an accidental Erase loses nothing.
         const bool z = press.letter == U'z' || press.letter == U'Z';
         if (z && held.control && !held.alt && !held.meta && !press.shift
-            && kind != Focus::TextField) {
-            Actions actions;
-            actions.undoQuestion = true;
-            return actions;
-        }
+            && kind != Focus::TextField)
+            return { .undoQuestion = true };
         return PassedOn();
     }
     case Key::Tab:
@@ -98,22 +88,14 @@ Actions WindowBehaviour::KeyPressed(const WindowState& state, const KeyPress& pr
         // browser from where it was last clicked; the rule starts from the top.
         if (!plain || !(Rules.decidesEveryTab || kind == Focus::Nothing))
             return PassedOn();
-        {
-            Actions actions;
-            actions.focus = NextInTabOrder(state, state.focus, press.shift);
-            return actions;
-        }
+        return { .focus = NextInTabOrder(state, state.focus, press.shift) };
     case Key::Enter:
         // In a text field Enter makes a line break; on a button it clicks it, and on the check
         // box or with no control focused it does nothing.
         if (!plain || kind == Focus::TextField)
             return PassedOn();
-        if (const auto command = CommandAt(state.focus);
-            command && command != Command::Velmarch && state.commandsEnabled) {
-            Actions actions;
-            actions.click = *command;
-            return actions;
-        }
+        if (const auto command = CommandAt(state.focus))
+            return CommandClicked(state, *command);
         return Swallowed();
     case Key::Escape:
         // Esc does nothing anywhere; a window that passed it on could be asked to close.
@@ -125,7 +107,9 @@ Actions WindowBehaviour::KeyPressed(const WindowState& state, const KeyPress& pr
         if (!plain || kind != Focus::Command)
             return PassedOn();
         const int step = press.key == Key::Right || press.key == Key::Down ? +1 : -1;
-        const std::array<bool, 3> enabled{ state.commandsEnabled, state.commandsEnabled, true };
+        std::array<bool, Commands.size()> enabled{};
+        for (std::size_t i = 0; i < Commands.size(); ++i)
+            enabled[i] = CanTakeFocus(state, ControlOf(Commands[i]));
         Actions actions;
         if (const auto next = StepAmongCommands(*CommandAt(state.focus), step, enabled))
             actions.focus = ControlOf(*next);
@@ -153,10 +137,8 @@ void WindowBehaviour::Deactivated(const WindowState& state)
 
 Actions WindowBehaviour::Activated(const WindowState& state) const
 {
-    Actions actions;
-    actions.focus
-        = CanTakeFocus(state, FocusWhenDeactivated) ? FocusWhenDeactivated : Control::None;
-    return actions;
+    return { .focus
+        = CanTakeFocus(state, FocusWhenDeactivated) ? FocusWhenDeactivated : Control::None };
 }
 
 Actions WindowBehaviour::Opened() const

@@ -41,7 +41,6 @@ struct WindowState {
     // Consult and Erase share one enabled state; the check box is always enabled.
     bool commandsEnabled = false;
     Control focus = Control::None;
-    bool ticked = false;
 };
 
 // The keys the behaviour tells apart; every other key is Other and goes to the focused control.
@@ -59,13 +58,13 @@ struct KeyPress {
 // What to do, in this order: move the focus, toggle the check box, click a command, undo.
 struct Actions {
     // Set when the focus moves; Control::None gives it to the window itself.
-    std::optional<Control> focus;
+    std::optional<Control> focus{};
     bool toggleCheckBox = false;
     // Consult or Erase, clicked as if by the mouse; the check box is toggled instead.
-    std::optional<Command> click;
+    std::optional<Command> click{};
     bool undoQuestion = false;
     // For the idle pass: the enabled state both commands take.
-    std::optional<bool> enableCommands;
+    std::optional<bool> enableCommands{};
     // For a key: false swallows it, true passes it on to the focused control (or the toolkit).
     bool passOn = false;
 };

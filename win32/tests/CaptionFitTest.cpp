@@ -30,9 +30,7 @@ class Measure {
 public:
     explicit Measure(int dotsPerInch)
         : Dc(CreateCompatibleDC(nullptr))
-        , Font(CreateFontW(-layout::Scaled(11, dotsPerInch), 0, 0, 0, FW_NORMAL, FALSE, FALSE,
-              FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
-              DEFAULT_PITCH | FF_SWISS, ostrevan::win32::FontFace(dotsPerInch)))
+        , Font(ostrevan::win32::CreateWindowFont(dotsPerInch))
         , Previous(SelectObject(Dc, Font))
     {
     }

@@ -41,9 +41,7 @@ int ExpectedDotsPerInch()
 int LineHeight(int dotsPerInch)
 {
     const HDC dc = CreateCompatibleDC(nullptr);
-    const HFONT font = CreateFontW(-layout::Scaled(11, dotsPerInch), 0, 0, 0, FW_NORMAL, FALSE,
-        FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
-        DEFAULT_PITCH | FF_SWISS, FontFace(dotsPerInch));
+    const HFONT font = CreateWindowFont(dotsPerInch);
     const HGDIOBJ previous = SelectObject(dc, font);
     TEXTMETRICW metrics{};
     GetTextMetricsW(dc, &metrics);

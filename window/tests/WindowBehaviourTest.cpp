@@ -67,10 +67,7 @@ public:
 
     WindowState State() const
     {
-        return { .hasQuestion = !Question.empty(),
-            .commandsEnabled = Enabled,
-            .focus = Focused,
-            .ticked = Ticked };
+        return { .hasQuestion = !Question.empty(), .commandsEnabled = Enabled, .focus = Focused };
     }
 
     std::string Question;
