@@ -7,6 +7,7 @@
 #   on_exit "rm -rf '$work'"
 #   finish                                          # prints "N passed, N failed"; fails on a failure
 #   use_wine && keep_wineserver                     # for the Windows build's tests under Wine
+#   setup_web                                       # what the web page and its tests need
 
 checks_passed=0
 checks_failed=0
@@ -23,6 +24,20 @@ run_exit_actions() {
 trap run_exit_actions EXIT
 
 stage() { printf '\n=== %s\n' "$*"; }
+
+# What building the web page and running its tests and benchmark take: Emscripten, Chromium, node
+# and the tests' npm packages (puppeteer-core only drives the system's Chromium; it downloads no
+# browser of its own), installed again whenever their lock file changes. Run from the top folder.
+setup_web() {
+    local packages=(emscripten node-acorn chromium nodejs)
+    # A node from elsewhere may bring its own npm, which Debian's npm package would conflict with.
+    command -v npm >/dev/null || packages+=(npm)
+    scripts/setup "${packages[@]}"
+    if ! cmp -s web/tests/package-lock.json web/tests/node_modules/.package-lock.json.installed; then
+        (cd web/tests && npm ci --no-audit --no-fund)
+        cp web/tests/package-lock.json web/tests/node_modules/.package-lock.json.installed
+    fi
+}
 
 # check NAME COMMAND...: runs the command and counts it as passed or failed.
 check() {

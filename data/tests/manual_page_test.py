@@ -14,7 +14,6 @@ import sys
 
 WIDTH = 80
 INDENT = 7  # where man starts a paragraph
-TAGGED = INDENT + 7  # where the text of a tagged paragraph starts
 HYPHENS = "-\u2010"
 
 
