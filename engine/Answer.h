@@ -17,6 +17,12 @@ namespace ostrevan {
 // The first line of every answer; a blank line and the numbered list follow it.
 inline constexpr std::string_view AnswerHeader = " The Declarations of Ostrevan:";
 
+// The pointer into the dictionary, after a blank line: the page, column and line fill in the
+// positional arguments in order, so that a translation can put them in its own order.
+inline constexpr std::string_view ReferenceSentence = "Also see Velmarch`s DICTIONARY OF "
+                                                      "PHILOSOPHY, page %1$d, column %2$d, "
+                                                      "starting at about line %3$d.";
+
 // Where in Velmarch`s dictionary an answer points.
 struct DictionaryReference {
     std::uint32_t Page = 1; // 1..380

@@ -24,5 +24,7 @@ inline constexpr std::string_view VelmarchCaption = "&Velmarch references";
 inline constexpr std::string_view ConsultName = "Consult";
 inline constexpr std::string_view ClearName = "Erase";
 inline constexpr std::string_view VelmarchName = "Velmarch references";
+inline constexpr std::string_view QuestionName = "Question";
+inline constexpr std::string_view AnswerName = "Answer";
 
 } // namespace ostrevan::window

@@ -1,0 +1,293 @@
+"""Ostrevan's words, as translators see them: the English texts read from the sources that hold
+them, and the gettext PO files that translate them. The template po/ostrevan.pot is written from
+the English by make-template.py; check-catalogues.py holds every language to the rules a
+translation must keep, and make-languages.py turns the catalogues into the programs' tables.
+
+English stays in the sources where the programs use it, so that a missing catalogue can never
+change an English text. A catalogue entry never holds a leading space or a CR LF: the programs add
+them where an answer's or a welcome's form needs them.
+"""
+
+import dataclasses
+import pathlib
+import re
+import subprocess
+
+ROOT = pathlib.Path(__file__).resolve().parents[2]
+PO_DIR = ROOT / "po"
+
+# The languages besides English, each with the tags that also choose it.
+LANGUAGES = {
+    "es": [],
+    "pt-BR": ["pt", "pt-PT"],
+    "fr": [],
+    "de": [],
+    "it": [],
+    "nl": [],
+    "pl": [],
+    "cs": [],
+    "ru": [],
+    "uk": [],
+    "el": [],
+    "tr": [],
+    "he": [],
+    "ar": [],
+    "th": [],
+    "ja": [],
+    "zh-CN": ["zh", "zh-SG", "zh-Hans"],
+    "zh-TW": ["zh-HK", "zh-MO", "zh-Hant"],
+    "ko": [],
+    "vi": [],
+}
+RIGHT_TO_LEFT = {"he", "ar"}
+# Languages written without spaces between words: no two-space gap between sentences.
+UNSPACED = {"th", "ja", "zh-CN", "zh-TW"}
+CJK = {"ja", "zh-CN", "zh-TW", "ko"}
+
+
+def po_name(language):
+    """The file a language's catalogue is kept in, by gettext's naming: pt_BR.po, zh_CN.po."""
+    return language.replace("-", "_") + ".po"
+
+
+@dataclasses.dataclass
+class Entry:
+    context: str | None
+    msgid: str
+    comment: str = ""
+    flags: tuple = ()
+    msgstr: str = ""
+    translator_comments: list = dataclasses.field(default_factory=list)
+    fuzzy: bool = False
+
+    @property
+    def key(self):
+        return (self.context, self.msgid)
+
+
+def _cpp_constants(path):
+    """Every `NAME = "..." "...";` string constant of a C++ file, its literals joined."""
+    text = (ROOT / path).read_text(encoding="utf-8")
+    constants = {}
+    for match in re.finditer(r"\b(\w+)\s*=\s*((?:\"(?:[^\"\\]|\\.)*\"\s*)+);", text):
+        literals = re.findall(r"\"((?:[^\"\\]|\\.)*)\"", match.group(2))
+        constants[match.group(1)] = _unescape("".join(literals))
+    return constants
+
+
+def _unescape(literal):
+    return re.sub(r"\\(.)", lambda m: {"r": "\r", "n": "\n", "t": "\t"}.get(m.group(1), m.group(1)),
+                  literal)
+
+
+def declarations():
+    """The 116 English declarations, in order."""
+    text = (ROOT / "engine/DeclarationTable.cpp").read_text(encoding="utf-8")
+    body = text[text.index("Texts = {") + len("Texts = {"):text.index("};")]
+    entries, current = [], None
+    for line in body.splitlines():
+        literals = re.findall(r"\"((?:[^\"\\]|\\.)*)\"", line)
+        if not literals:
+            continue
+        current = (current or "") + "".join(literals)
+        if line.rstrip().endswith(","):
+            entries.append(_unescape(current))
+            current = None
+    if current is not None:
+        entries.append(_unescape(current))
+    assert len(entries) == 116, len(entries)
+    return entries
+
+
+CAPTION_NOTE = (
+    "A caption on a fixed-size button: keep it short (at most about 10 letters, or 3 CJK "
+    "characters plus the suffix). \"&\" marks the accelerator key, which stays on {key} in every "
+    "language: put \"&\" before the letter {key} (either case) where the word has it, otherwise "
+    "end the caption in \"(&{key})\".")
+
+
+def english():
+    """Every English text a catalogue translates, in the template's order."""
+    entries = []
+    for position, text in enumerate(declarations()):
+        note = (f"Declaration {position} of 116: a prompt for a stuck writer. Keep the mood (an "
+                "order stays an order, a question a question), every \"|\" between the same "
+                "alternatives, and write \"’\" for the apostrophe (the grave accent is the "
+                "English table's convention only).")
+        entries.append(Entry(f"declaration {position}", text, note))
+
+    answer = _cpp_constants("engine/Answer.h")
+    entries.append(Entry("answer header", answer["AnswerHeader"].strip(),
+                         "The first line of every answer."))
+    entries.append(Entry("reference", answer["ReferenceSentence"],
+                         "The last line of an answer with references. Keep \"Velmarch\" and the "
+                         "book's title DICTIONARY OF PHILOSOPHY as printed; %1$d is the page, %2$d "
+                         "the column, %3$d the line.", ("c-format",)))
+
+    window = _cpp_constants("window/WindowTexts.h")
+    for number, line in enumerate(window["Welcome"].split("\r\n"), 1):
+        entries.append(Entry(f"welcome line {number}", line,
+                             "The welcome in the answer field when the window opens, one line."))
+    page = _cpp_constants("web/PageTexts.h")
+    entries.append(Entry("touch welcome line 2", page["TouchWelcomeLine2"],
+                         "The web page's second welcome line on a touch screen: no window, "
+                         "and \"tap\"."))
+    for name, key in (("Consult", "C"), ("Clear", "E"), ("Velmarch", "V")):
+        note = CAPTION_NOTE.format(key=key)
+        if name == "Velmarch":
+            note = note.replace("at most about 10 letters, or 3 CJK characters",
+                                "at most about 20 letters, or 8 CJK characters")
+        entries.append(Entry(f"caption", window[f"{name}Caption"], note))
+    for name in ("Consult", "Clear", "Velmarch", "Question", "Answer"):
+        entries.append(Entry("accessible name", window[f"{name}Name"],
+                             "The name a screen reader gives a control: the caption without "
+                             "\"&\" and without a \"(&C)\" suffix."))
+
+    for name, note in (
+            ("PageTitle", "The web page's title, in the browser's tab and in search results."),
+            ("PageTagline", "The line under the web page's heading."),
+            ("PageDescription", "The web page's description for search engines."),
+            ("NeedsServerNotice", "A notice on the web page opened from disk. Keep the HTML "
+             "tags and the text inside <code> as they are."),
+            ("TableFileNotice", "Shown in the answer's place on a page opened from disk."),
+            ("TableOfflineNotice", "Shown in the answer's place when a table cannot be fetched."),
+            ("LanguageOfflineNotice", "Shown in the answer's place when this language's words "
+             "could not be loaded, before an English answer.")):
+        entries.append(Entry(f"page", page[name], note))
+
+    entries += _desktop_entries()
+    entries += _metainfo_entries()
+    entries += _installer_entries()
+    return entries
+
+
+def _desktop_entries():
+    notes = {
+        "GenericName": "What kind of program this is, in menus.",
+        "Comment": "A tooltip in menus.",
+        "Keywords": "Search words for menus, each ended by \";\".",
+    }
+    entries = []
+    path = ROOT / "data/io.github.ostrevan.Ostrevan.desktop"
+    for line in path.read_text(encoding="utf-8").splitlines():
+        key, _, value = line.partition("=")
+        if key in notes:
+            entries.append(Entry(None, value, "Desktop entry: " + notes[key]))
+    return entries
+
+
+def _metainfo_entries():
+    """The metadata's texts exactly as msgfmt --xml looks them up."""
+    template = subprocess.run(
+        ["xgettext", "--its=/usr/share/gettext/its/metainfo.its", "--omit-header", "-o", "-",
+         str(ROOT / "data/io.github.ostrevan.Ostrevan.metainfo.xml.in")],
+        check=True, capture_output=True, text=True).stdout
+    entries = []
+    for entry in parse_po_text(template):
+        note = "Software centres: the program's summary, description and search words."
+        if "116" in entry.msgid:
+            note += (" Quote this language's own declarations 74 and 96, in the language's "
+                     "quotation marks.")
+        entries.append(Entry(None, entry.msgid, note))
+    return entries
+
+
+INSTALLER_TEXT = re.compile(
+    r"^\s*(?:!define MUI_\w+_(?:TEXT|TITLE|SUBTEXT|TOP|BOTTOM)|DetailPrint|Section)\s+\"([^\"]*)\"",
+    re.M)
+
+
+def installer_texts():
+    """The Windows installer's own texts, in the order its script has them."""
+    script = (ROOT / "cmake/nsis/NSIS.template.in").read_text(encoding="utf-8")
+    return [text for text in INSTALLER_TEXT.findall(script)
+            if text and "${" not in text and "@" not in text]
+
+
+def _installer_entries():
+    return [Entry("installer", text.replace("$\\r$\\n", "\n"),
+                  "The Windows installer. Keep \"Ostrevan\", \"ostrevan-consult\", README.txt "
+                  "and PATH as they are.")
+            for text in installer_texts()]
+
+
+# PO files: just enough of gettext's format for catalogues that msgfmt accepts.
+
+def _po_string(lines):
+    return "".join(_unescape(line[1:-1]) for line in lines)
+
+
+def parse_po_text(text):
+    entries, current, field = [], None, None
+
+    def finish():
+        nonlocal current
+        if current is not None and "msgid" in current:
+            entries.append(Entry(
+                _po_string(current["msgctxt"]) if "msgctxt" in current else None,
+                _po_string(current["msgid"]),
+                comment="\n".join(current.get("#.", [])),
+                flags=tuple(current.get("#,", [])),
+                msgstr=_po_string(current.get("msgstr", [])),
+                translator_comments=current.get("# ", []),
+                fuzzy="fuzzy" in current.get("#,", [])))
+        current = None
+
+    for raw in text.splitlines():
+        line = raw.strip()
+        if not line:
+            finish()
+            continue
+        if current is None:
+            current = {}
+        if line.startswith("#,"):
+            current.setdefault("#,", []).extend(f.strip() for f in line[2:].split(","))
+        elif line.startswith("#."):
+            current.setdefault("#.", []).append(line[2:].strip())
+        elif line.startswith("#"):
+            if "msgid" in current:
+                finish()
+                current = {}
+            if not line.startswith(("#:", "#|", "#~")):
+                current.setdefault("# ", []).append(line[1:].strip())
+        else:
+            match = re.match(r"^(msgctxt|msgid|msgstr)\s+(\".*\")$", line)
+            if match:
+                if match.group(1) in ("msgctxt",) and "msgid" in current:
+                    finish()
+                    current = {}
+                field = match.group(1)
+                current[field] = [match.group(2)]
+            elif line.startswith('"'):
+                current[field].append(line)
+    finish()
+    return entries
+
+
+def parse_po(path):
+    return parse_po_text(pathlib.Path(path).read_text(encoding="utf-8"))
+
+
+def _quote(text):
+    escaped = text.replace("\\", "\\\\").replace("\"", "\\\"").replace("\t", "\\t")
+    if "\n" not in escaped:
+        return f"\"{escaped}\""
+    parts = escaped.split("\n")
+    lines = [p + "\\n" for p in parts[:-1]] + ([parts[-1]] if parts[-1] else [])
+    return "\"\"\n" + "\n".join(f"\"{line}\"" for line in lines)
+
+
+def format_entry(entry, msgstr=""):
+    out = []
+    for comment in entry.translator_comments:
+        out.append(f"# {comment}".rstrip())
+    for line in entry.comment.splitlines():
+        out.append(f"#. {line}")
+    flags = [f for f in entry.flags if f != "fuzzy"]
+    if flags:
+        out.append("#, " + ", ".join(flags))
+    if entry.context is not None:
+        out.append(f"msgctxt {_quote(entry.context)}")
+    out.append(f"msgid {_quote(entry.msgid)}")
+    out.append(f"msgstr {_quote(msgstr)}")
+    return "\n".join(out)
