@@ -5,8 +5,11 @@
 #include "cli/Console.h"
 #include "engine/Answer.h"
 #include "engine/DeclarationTable.h"
+#include "engine/Language.h"
+#include "engine/LanguageChoice.h"
 #include "engine/QuestionDigest.h"
 #include "engine/TextConsultation.h"
+#include "window/UserLanguage.h"
 
 #include <array>
 #include <cerrno>
@@ -21,7 +24,7 @@ namespace {
 
 using namespace ostrevan;
 
-constexpr std::string_view Usage = R"(Usage: ostrevan-consult [-r|--reference] [--raw] [QUESTION...]
+constexpr std::string_view Usage = R"(Usage: ostrevan-consult [-r|--reference] [--language=LANG] [--raw] [QUESTION...]
 
 Consults the Declarations of Ostrevan about a story problem and prints three
 prompts. The same question always gets the same answer.
@@ -39,10 +42,19 @@ typed line or the newline that ends a text file: it only ends the question.
 So "echo Hello world | ostrevan-consult" answers as "ostrevan-consult Hello
 world" does; end a question with two line breaks to keep one, or use --raw.
 
+The answer is in the language the environment asks for (LANGUAGE, LC_ALL,
+LC_MESSAGES and LANG, as gettext reads them; on Windows, the user's display
+languages), in English when it names none of the languages below, and always
+written as UTF-8. The question and its three positions are the same in every
+language: only the words differ.
+
   -r, --reference  add a reference to Velmarch`s DICTIONARY OF PHILOSOPHY
+      --language=LANG
+                   answer in LANG, one of the languages below, whatever the
+                   environment says
       --raw        standard input holds the question's exact bytes, and the
-                   answer is written as exact bytes: CR LF line breaks, no
-                   final newline
+                   answer is written as exact bytes, in English and in
+                   Windows-1252: CR LF line breaks, no final newline
   -h, --help       show this help and exit
       --version    show the version and exit
   --               take everything after it as the question
@@ -50,6 +62,8 @@ world" does; end a question with two line breaks to keep one, or use --raw.
 Exit status: 0 on an answer, 1 if the question cannot be read or the output
 cannot be written, 2 on a mistake in the command line or an empty question
 (without --raw).
+
+Languages:
 )";
 
 enum class Action { Consult, Help, Version };
@@ -58,6 +72,7 @@ struct Options {
     Action action = Action::Consult;
     bool reference = false;
     bool raw = false;
+    std::optional<std::string> language; // as --language gave it
     std::string words; // the question from the command line, joined by spaces
     bool hasWords = false;
 };
@@ -67,6 +82,19 @@ struct Question {
     bool empty = false; // no character, which only --raw answers
     bool endsWithLineBreak = true; // so a typed question's Enter has started a new line
 };
+
+// "en (English)", "es (Español)"... each after `lead`, joined by `separator`.
+std::string LanguageList(std::string_view separator, std::string_view lead)
+{
+    std::string list;
+    for (const KnownLanguage& language : KnownLanguages()) {
+        if (!list.empty())
+            list += separator;
+        ((list += lead) += language.Tag) += " (";
+        (list += language.Name) += ')';
+    }
+    return list;
+}
 
 int Fail(int status, const std::string& message)
 {
@@ -86,6 +114,8 @@ int ParseArguments(const std::vector<std::string>& arguments, Options& options)
                 options.reference = true;
             else if (argument == "--raw")
                 options.raw = true;
+            else if (argument.starts_with("--language="))
+                options.language = argument.substr(std::string_view("--language=").size());
             else if (argument == "-h" || argument == "--help")
                 options.action = Action::Help;
             else if (argument == "--version")
@@ -101,8 +131,17 @@ int ParseArguments(const std::vector<std::string>& arguments, Options& options)
         options.words += argument;
         options.hasWords = true;
     }
-    if (options.raw && options.hasWords && options.action == Action::Consult)
+    if (options.action != Action::Consult)
+        return 0;
+    if (options.raw && options.hasWords)
         return Fail(2, "--raw reads the question from standard input; give no QUESTION with it");
+    if (options.raw && options.language)
+        return Fail(2,
+            "--raw answers in English, as exact Windows-1252 bytes; give no --language with it");
+    if (options.language && MatchLanguage(*options.language).empty())
+        return Fail(2,
+            "unknown language '" + *options.language + "'; the languages are: "
+                + LanguageList(", ", ""));
     return 0;
 }
 
@@ -191,7 +230,7 @@ int main(int argc, char** argv)
     const char* what = "the answer";
     switch (options.action) {
     case Action::Help:
-        output = ForTerminal(Usage.substr(0, Usage.size() - 1));
+        output = ForTerminal(std::string(Usage) + LanguageList("\n", "  "));
         what = "the help";
         break;
     case Action::Version:
@@ -224,8 +263,12 @@ int main(int argc, char** argv)
             return Fail(2,
                 "the question is empty; give it as words (ostrevan-consult WORDS...) or on "
                 "standard input (echo WORDS | ostrevan-consult)");
-        const std::string answer
-            = ComposeAnswer(FillDeclarationTable(), question.digest, options.reference);
+        // --raw is the exact byte interface, which stays English; a translated answer is UTF-8.
+        const std::string answer = options.raw
+            ? ComposeAnswer(FillDeclarationTable(), question.digest, options.reference)
+            : ComposeAnswer(options.language ? LanguageFor(MatchLanguage(*options.language))
+                                             : window::UserLanguage(),
+                question.digest, options.reference);
         output = options.raw ? answer : ForTerminal(answer);
         // A question typed at a terminal and ended with Ctrl+D but no Enter leaves the cursor
         // after its last character, where the answer would be glued to it.

@@ -10,6 +10,51 @@ std::uint32_t Cycle(std::uint32_t quotient, std::uint32_t top)
     return quotient == 0 ? 1 : (quotient - 1) % top + 1;
 }
 
+// The sentence with each "%N$d" replaced by the Nth of page, column and line.
+std::string FilledReference(std::string_view sentence, const DictionaryReference& at)
+{
+    const std::uint32_t numbers[] = { at.Page, at.Column, at.Line };
+    std::string text;
+    for (std::size_t i = 0; i < sentence.size(); ++i) {
+        const std::string_view rest = sentence.substr(i);
+        if (rest.size() >= 4 && rest[0] == '%' && rest[1] >= '1' && rest[1] <= '3' && rest[2] == '$'
+            && rest[3] == 'd') {
+            text += std::to_string(numbers[rest[1] - '1']);
+            i += 3;
+        } else if (rest.starts_with("%%")) {
+            text += '%';
+            ++i;
+        } else {
+            text += rest[0];
+        }
+    }
+    return text;
+}
+
+std::string ReferenceLine(std::string_view sentence, const QuestionDigest& separated)
+{
+    return "\r\n\r\n" + FilledReference(sentence, ReferenceFor(separated));
+}
+
+// The answer's form is the same in every language: the header after one space, a blank line, the
+// numbered declarations, and the reference after another blank line.
+std::string Compose(const DeclarationTable& table, std::string_view header,
+    std::string_view referenceSentence, const QuestionDigest& digest, bool reference)
+{
+    const QuestionDigest sums = SeparateCoincidences(digest);
+    std::string answer = " ";
+    answer += header;
+    answer += "\r\n\r\n1) ";
+    answer += DeclarationAt(table, sums.WholeSum);
+    answer += "\r\n2) ";
+    answer += DeclarationAt(table, sums.CommonSum);
+    answer += "\r\n3) ";
+    answer += DeclarationAt(table, sums.RareSum);
+    if (reference)
+        answer += ReferenceLine(referenceSentence, sums);
+    return answer;
+}
+
 } // namespace
 
 int CoincidenceCode(const QuestionDigest& digest)
@@ -79,31 +124,29 @@ DictionaryReference ReferenceFor(const QuestionDigest& separated)
 
 std::string ReferenceLine(const QuestionDigest& separated)
 {
-    const DictionaryReference at = ReferenceFor(separated);
-    return "\r\n\r\nAlso see Velmarch`s DICTIONARY OF PHILOSOPHY, page " + std::to_string(at.Page)
-        + ", column " + std::to_string(at.Column) + ", starting at about line "
-        + std::to_string(at.Line) + ".";
+    return ReferenceLine(ReferenceSentence, separated);
+}
+
+std::string ReferenceLine(const Language& language, const QuestionDigest& separated)
+{
+    return ReferenceLine(language.ReferenceSentence, separated);
 }
 
 std::string ComposeAnswer(
     const DeclarationTable& table, const QuestionDigest& digest, bool reference)
 {
-    const QuestionDigest sums = SeparateCoincidences(digest);
-    std::string answer(AnswerHeader);
-    answer += "\r\n\r\n1) ";
-    answer += DeclarationAt(table, sums.WholeSum);
-    answer += "\r\n2) ";
-    answer += DeclarationAt(table, sums.CommonSum);
-    answer += "\r\n3) ";
-    answer += DeclarationAt(table, sums.RareSum);
-    if (reference)
-        answer += ReferenceLine(sums);
-    return answer;
+    return Compose(table, AnswerHeader.substr(1), ReferenceSentence, digest, reference);
 }
 
 std::string ComposeAnswer(const DeclarationTable& table, std::string_view question, bool reference)
 {
     return ComposeAnswer(table, DigestQuestion(question), reference);
+}
+
+std::string ComposeAnswer(const Language& language, const QuestionDigest& digest, bool reference)
+{
+    return Compose(language.Declarations, language.AnswerHeader, language.ReferenceSentence, digest,
+        reference);
 }
 
 } // namespace ostrevan

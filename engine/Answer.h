@@ -6,6 +6,7 @@
 // typed Unicode text into question bytes, are left to the callers.
 
 #include "engine/DeclarationTable.h"
+#include "engine/Language.h"
 #include "engine/QuestionDigest.h"
 
 #include <cstdint>
@@ -44,12 +45,17 @@ QuestionDigest SeparateCoincidences(const QuestionDigest& digest);
 DictionaryReference ReferenceFor(const QuestionDigest& separated);
 
 // "\r\n\r\nAlso see Velmarch`s DICTIONARY OF PHILOSOPHY, page P, column C, starting at about
-// line L." for the separated sums' reference.
+// line L." for the separated sums' reference, or the language's sentence for it.
 std::string ReferenceLine(const QuestionDigest& separated);
+std::string ReferenceLine(const Language& language, const QuestionDigest& separated);
 
 std::string ComposeAnswer(
     const DeclarationTable& table, const QuestionDigest& digest, bool reference);
 
 std::string ComposeAnswer(const DeclarationTable& table, std::string_view question, bool reference);
+
+// The same answer in another language: the same three positions and the same reference, in that
+// language's words. English gives exactly the answer above.
+std::string ComposeAnswer(const Language& language, const QuestionDigest& digest, bool reference);
 
 } // namespace ostrevan

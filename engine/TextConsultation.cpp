@@ -120,12 +120,27 @@ std::string ConsultUtf8(const DeclarationTable& table, std::string_view text, bo
     return ComposeAnswer(table, consultation.Finish(), reference);
 }
 
-std::string ConsultUtf16(const DeclarationTable& table, std::u16string_view text, bool reference,
-    const CodePages& codePages)
+namespace {
+
+QuestionDigest DigestUtf16(std::u16string_view text, const CodePages& codePages)
 {
     TextConsultation consultation(FinalLineBreak::Keep, codePages);
     consultation.FeedUtf16(text);
-    return ComposeAnswer(table, consultation.Finish(), reference);
+    return consultation.Finish();
+}
+
+} // namespace
+
+std::string ConsultUtf16(const DeclarationTable& table, std::u16string_view text, bool reference,
+    const CodePages& codePages)
+{
+    return ComposeAnswer(table, DigestUtf16(text, codePages), reference);
+}
+
+std::string ConsultUtf16(const Language& language, std::u16string_view text, bool reference,
+    const CodePages& codePages)
+{
+    return ComposeAnswer(language, DigestUtf16(text, codePages), reference);
 }
 
 } // namespace ostrevan

@@ -107,5 +107,8 @@ std::string ConsultUtf8(const DeclarationTable& table, std::string_view text, bo
     const CodePages& codePages = CodePages::BuiltIn());
 std::string ConsultUtf16(const DeclarationTable& table, std::u16string_view text, bool reference,
     const CodePages& codePages = CodePages::BuiltIn());
+// The same answer in the language's words, in UTF-8.
+std::string ConsultUtf16(const Language& language, std::u16string_view text, bool reference,
+    const CodePages& codePages = CodePages::BuiltIn());
 
 } // namespace ostrevan

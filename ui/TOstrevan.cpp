@@ -20,23 +20,37 @@
 
 namespace {
 
-// A field's text as its document holds it: one paragraph separator between lines.
+QString FromUtf8(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// A field's text as its document holds it: one paragraph separator between lines. The engine's
+// texts are UTF-8; English ones are ASCII, so they show character for character in any case.
 QString DocumentText(std::string_view text)
 {
-    QString shown = QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+    QString shown = FromUtf8(text);
     shown.replace(QLatin1String("\r\n"), QString(QChar::ParagraphSeparator));
     return shown;
 }
 
 } // namespace
 
-TOstrevan::TOstrevan(QWidget* parent)
+TOstrevan::TOstrevan(const ostrevan::Language& language, QWidget* parent)
     : QWidget(parent)
     , ui(std::make_unique<Ui::TOstrevan>())
-    // The last step of creation, taken here so that the window never holds the table half-filled.
-    , Declarations(ostrevan::FillDeclarationTable())
+    , Words(language)
 {
     ui->setupUi(this);
+    // The stored layout holds the English words; another language replaces them.
+    ui->Consult->setText(FromUtf8(Words.ConsultCaption));
+    ui->Clear->setText(FromUtf8(Words.ClearCaption));
+    ui->Velmarch->setText(FromUtf8(Words.VelmarchCaption));
+    ui->Consult->setAccessibleName(FromUtf8(Words.ConsultName));
+    ui->Clear->setAccessibleName(FromUtf8(Words.ClearName));
+    ui->Velmarch->setAccessibleName(FromUtf8(Words.VelmarchName));
+    ui->Question->setAccessibleName(FromUtf8(Words.QuestionName));
+    ui->Answer->setAccessibleName(FromUtf8(Words.AnswerName));
     setObjectName(QStringLiteral("Ostrevan"));
     setBackgroundRole(QPalette::Button);
     QFont font(QStringLiteral("MS Sans Serif"));
@@ -68,7 +82,7 @@ void TOstrevan::FormCreate()
 {
     connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, this,
         &TOstrevan::UpdateCommandButtons);
-    ShowAnswer(ostrevan::window::Welcome);
+    ShowAnswer(ostrevan::WelcomeText(Words));
 }
 
 // Runs each time the event loop has handled every waiting event, so it must cost no more for a
@@ -83,7 +97,7 @@ void TOstrevan::ConsultClick()
     // The raw text, because toPlainText() would turn a non-breaking space (byte 160) into a space
     // (byte 32) and change the answer.
     const QString text = ui->Question->document()->toRawText();
-    ShowAnswer(ostrevan::ConsultUtf16(Declarations,
+    ShowAnswer(ostrevan::ConsultUtf16(Words,
         { reinterpret_cast<const char16_t*>(text.utf16()), static_cast<std::size_t>(text.size()) },
         ui->Velmarch->isChecked()));
 }

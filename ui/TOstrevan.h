@@ -1,11 +1,11 @@
 #pragma once
 
 // The one window of Ostrevan: a question above, an answer below, and between them a bar with
-// Consult, Erase and the Velmarch check box. The window holds the declaration table and only wires
+// Consult, Erase and the Velmarch check box. The window holds its language's words and only wires
 // its controls to the engine and to the shared behaviour: the engine decides every answer, the
 // shared behaviour every key, focus and enabling rule, and the window carries them out.
 
-#include "engine/DeclarationTable.h"
+#include "engine/Language.h"
 #include "window/WindowBehaviour.h"
 #include "window/WindowLayout.h"
 
@@ -23,7 +23,9 @@ class TOstrevan : public QWidget {
     Q_OBJECT
 
 public:
-    explicit TOstrevan(QWidget* parent = nullptr);
+    // The window speaks `language`, which must outlive it; English is the description's window.
+    explicit TOstrevan(
+        const ostrevan::Language& language = ostrevan::English(), QWidget* parent = nullptr);
     ~TOstrevan() override;
 
     // The window's outer size when created, and the smallest the user may drag it to.
@@ -55,7 +57,7 @@ private:
     void Centre();
 
     std::unique_ptr<Ui::TOstrevan> ui;
-    const ostrevan::DeclarationTable Declarations;
+    const ostrevan::Language& Words;
     ostrevan::window::WindowBehaviour Behaviour{ ostrevan::window::QtWindow };
     bool ShownBefore = false;
     bool FittedToFrame = false;

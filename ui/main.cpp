@@ -4,6 +4,7 @@
 
 #include "ui/TOstrevan.h"
 #include "window/TaskBarName.h"
+#include "window/UserLanguage.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -67,7 +68,7 @@ int main(int argc, char* argv[])
     const QString appId = QStringLiteral("io.github.ostrevan.Ostrevan");
     QGuiApplication::setDesktopFileName(appId);
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/MAINICON.png")));
-    TOstrevan Ostrevan;
+    TOstrevan Ostrevan(ostrevan::window::UserLanguage());
     Ostrevan.show();
     // The desktop's icon theme takes over from the built-in picture where it holds our icon.
     // Looking it up reads the theme's folders, which took as long as the rest of the start-up

@@ -21,13 +21,16 @@ constexpr wchar_t WindowClass[] = L"TOstrevan";
 
 namespace layout = ostrevan::window;
 
-// The window's own texts are ASCII, and the engine's answers are single bytes that stand for
-// themselves, as the Qt window shows them.
+// The engine's texts are UTF-8; English ones are ASCII and show character for character.
 std::wstring Widened(std::string_view text)
 {
-    std::wstring wide(text.size(), L'\0');
-    std::transform(text.begin(), text.end(), wide.begin(),
-        [](char c) { return static_cast<wchar_t>(static_cast<unsigned char>(c)); });
+    if (text.empty())
+        return {};
+    const int size
+        = MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), nullptr, 0);
+    std::wstring wide(static_cast<std::size_t>(std::max(size, 0)), L'\0');
+    MultiByteToWideChar(
+        CP_UTF8, 0, text.data(), static_cast<int>(text.size()), wide.data(), size);
     return wide;
 }
 
@@ -63,11 +66,11 @@ HWND CreateControl(HINSTANCE instance, HWND parent, DWORD extendedStyle, const w
 
 } // namespace
 
-TOstrevan::TOstrevan(HINSTANCE instance, ostrevan::win32::Application& application)
+TOstrevan::TOstrevan(HINSTANCE instance, ostrevan::win32::Application& application,
+    const ostrevan::Language& language)
     : Instance(instance)
     , App(application)
-    // The last step of creation, taken here so that the window never holds the table half-filled.
-    , Declarations(ostrevan::FillDeclarationTable())
+    , Words(language)
 {
     INITCOMMONCONTROLSEX controls{ sizeof(INITCOMMONCONTROLSEX), ICC_STANDARD_CLASSES };
     InitCommonControlsEx(&controls);
@@ -189,11 +192,11 @@ void TOstrevan::CreateControls()
 {
     Panel1 = ostrevan::win32::CreatePanel(Instance, Window, Panel1Id, L"Panel1");
     Panel2 = ostrevan::win32::CreatePanel(Instance, Panel1, Panel2Id, L"");
-    Consult = CreateControl(Instance, Panel2, 0, WC_BUTTONW, Widened(layout::ConsultCaption),
+    Consult = CreateControl(Instance, Panel2, 0, WC_BUTTONW, Widened(Words.ConsultCaption),
         WS_TABSTOP | WS_GROUP | BS_PUSHBUTTON, ConsultId);
-    Clear = CreateControl(Instance, Panel2, 0, WC_BUTTONW, Widened(layout::ClearCaption),
+    Clear = CreateControl(Instance, Panel2, 0, WC_BUTTONW, Widened(Words.ClearCaption),
         WS_TABSTOP | BS_PUSHBUTTON, ClearId);
-    Velmarch = CreateControl(Instance, Panel2, 0, WC_BUTTONW, Widened(layout::VelmarchCaption),
+    Velmarch = CreateControl(Instance, Panel2, 0, WC_BUTTONW, Widened(Words.VelmarchCaption),
         WS_TABSTOP | BS_AUTOCHECKBOX, VelmarchId);
     // Word-wrapped (no horizontal scrolling), Enter makes a line break, and the selection hides
     // while the field has no focus.
@@ -211,7 +214,7 @@ void TOstrevan::CreateControls()
 void TOstrevan::FormCreate()
 {
     App.OnIdle = [this] { UpdateCommandButtons(); };
-    ShowAnswer(layout::Welcome);
+    ShowAnswer(ostrevan::WelcomeText(Words));
 }
 
 // Runs each time the message loop has emptied the queue, so it must cost no more for a long
@@ -228,7 +231,7 @@ void TOstrevan::ConsultClick()
     const std::wstring text = TextOf(Question);
     const bool reference = SendMessageW(Velmarch, BM_GETCHECK, 0, 0) == BST_CHECKED;
     ShowAnswer(ostrevan::ConsultUtf16(
-        Declarations, { reinterpret_cast<const char16_t*>(text.data()), text.size() }, reference));
+        Words, { reinterpret_cast<const char16_t*>(text.data()), text.size() }, reference));
 }
 
 void TOstrevan::ClearClick()

@@ -5,7 +5,7 @@
 // texts and every key, focus and enabling decision come from what every window shares (window/);
 // the engine decides every answer. The window only places its controls and wires them to the two.
 
-#include "engine/DeclarationTable.h"
+#include "engine/Language.h"
 #include "win32/Application.h"
 #include "window/WindowBehaviour.h"
 
@@ -17,7 +17,9 @@ class TOstrevan {
 public:
     // Creates the window, hidden; its creation runs FormCreate, which installs the idle handler
     // in `application`.
-    TOstrevan(HINSTANCE instance, ostrevan::win32::Application& application);
+    // The window speaks `language`, which must outlive it; English is the description's window.
+    TOstrevan(HINSTANCE instance, ostrevan::win32::Application& application,
+        const ostrevan::Language& language = ostrevan::English());
     ~TOstrevan();
     TOstrevan(const TOstrevan&) = delete;
     TOstrevan& operator=(const TOstrevan&) = delete;
@@ -75,5 +77,5 @@ private:
     int DotsPerInch = 96;
     bool ShownBefore = false;
     ostrevan::window::WindowBehaviour Behaviour{ ostrevan::window::WindowsWindow };
-    const ostrevan::DeclarationTable Declarations;
+    const ostrevan::Language& Words;
 };

@@ -24,6 +24,8 @@ inline constexpr std::string_view VelmarchCaption = "&Velmarch references";
 inline constexpr std::string_view ConsultName = "Consult";
 inline constexpr std::string_view ClearName = "Erase";
 inline constexpr std::string_view VelmarchName = "Velmarch references";
+inline constexpr std::string_view VelmarchDescription
+    = "Adds a pointer into Velmarch's Dictionary of Philosophy to the next answer";
 inline constexpr std::string_view QuestionName = "Question";
 inline constexpr std::string_view AnswerName = "Answer";
 

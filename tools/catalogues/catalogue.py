@@ -39,6 +39,14 @@ LANGUAGES = {
     "ko": [],
     "vi": [],
 }
+# Each language's name for itself, as lists of languages show it.
+NAMES = {
+    "en": "English", "es": "Español", "pt-BR": "Português (Brasil)", "fr": "Français",
+    "de": "Deutsch", "it": "Italiano", "nl": "Nederlands", "pl": "Polski", "cs": "Čeština",
+    "ru": "Русский", "uk": "Українська", "el": "Ελληνικά", "tr": "Türkçe", "he": "עברית",
+    "ar": "العربية", "th": "ไทย", "ja": "日本語", "zh-CN": "简体中文", "zh-TW": "繁體中文",
+    "ko": "한국어", "vi": "Tiếng Việt",
+}
 RIGHT_TO_LEFT = {"he", "ar"}
 # Languages written without spaces between words: no two-space gap between sentences.
 UNSPACED = {"th", "ja", "zh-CN", "zh-TW"}
@@ -142,6 +150,8 @@ def english():
         entries.append(Entry("accessible name", window[f"{name}Name"],
                              "The name a screen reader gives a control: the caption without "
                              "\"&\" and without a \"(&C)\" suffix."))
+    entries.append(Entry("accessible description", window["VelmarchDescription"],
+                         "What a screen reader says the check box does."))
 
     for name, note in (
             ("PageTitle", "The web page's title, in the browser's tab and in search results."),
@@ -200,8 +210,9 @@ INSTALLER_TEXT = re.compile(
 def installer_texts():
     """The Windows installer's own texts, in the order its script has them."""
     script = (ROOT / "cmake/nsis/NSIS.template.in").read_text(encoding="utf-8")
+    # "Uninstall" names the uninstaller's section for NSIS and is never shown.
     return [text for text in INSTALLER_TEXT.findall(script)
-            if text and "${" not in text and "@" not in text]
+            if text and "${" not in text and "@" not in text and text != "Uninstall"]
 
 
 def _installer_entries():

@@ -61,6 +61,9 @@ def check_typography(language, text):
         faults.append("no two-space sentence gap in a language written without spaces")
     if language == "fr":
         plain = CODE.sub("", text)
+        # A list of search words is no sentence: its ";" ends each word.
+        if text.endswith(";"):
+            plain = plain.replace(";", "")
         for at, c in enumerate(plain):
             if c in ";:!?\u00bb" and (at == 0 or plain[at - 1] != "\u00a0"):
                 faults.append(f"French wants a no-break space (U+00A0) before \"{c}\"")
