@@ -9,6 +9,11 @@
 #   use_wine && keep_wineserver                     # for the Windows build's tests under Wine
 #   setup_web                                       # what the web page and its tests need
 
+# The programs speak the language the locale asks for, and the tests read English: a script that
+# tests another language names it itself, so the tests pass on any machine's own locale.
+export LC_ALL=C.UTF-8 LANG=C.UTF-8
+unset LANGUAGE LC_MESSAGES
+
 checks_passed=0
 checks_failed=0
 exit_actions=()

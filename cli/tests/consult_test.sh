@@ -256,6 +256,68 @@ line=$(cycle $((whole / 3)) 50)
 check "the reference after $nuls NULs is page $page, column 1, line $line" \
     grep -q "page $page, column 1, starting at about line $line\.\$" "$work/stream"
 
+# The answer in other languages: the positions of the English answer, in that language's words as
+# its catalogue gives them. "Hello world" draws 96, 74 and 55, page 148, column 1, line 18.
+root=$(cd "$(dirname "$0")/../.." && pwd)
+po_text() { # PO-FILE CONTEXT
+    PYTHONPATH="$root/tools/catalogues" python3 -c '
+import sys, catalogue
+for entry in catalogue.parse_po(sys.argv[1]):
+    if entry.context == sys.argv[2]:
+        print(entry.msgstr)' "$root/po/$1" "$2"
+}
+language_answer() { # PO-FILE: the answer to "Hello world" with the reference, as a terminal shows it
+    local reference
+    reference=$(po_text "$1" reference)
+    reference=${reference//%1\$d/148}
+    reference=${reference//%2\$d/1}
+    reference=${reference//%3\$d/18}
+    printf ' %s\n\n1) %s\n2) %s\n3) %s\n\n%s\n' "$(po_text "$1" "answer header")" \
+        "$(po_text "$1" "declaration 96")" "$(po_text "$1" "declaration 74")" \
+        "$(po_text "$1" "declaration 55")" "$reference"
+}
+for po in ja.po de.po ar.po zh_TW.po; do
+    language=${po%.po}
+    language=${language/_/-}
+    language_answer "$po" >"$work/expected"
+    "$consult" -r --language="$language" Hello world >"$work/out"
+    check "--language=$language answers with its own entries 96, 74 and 55" same_file "$work/out" "$work/expected"
+done
+# The environment, as gettext reads it, when no --language is given.
+while IFS='|' read -r environment po; do
+    if [ "$po" = en ]; then "$consult" -r Hello world >"$work/expected"; else language_answer "$po" >"$work/expected"; fi
+    env -u LANGUAGE -u LC_ALL -u LC_MESSAGES -u LANG $environment "$consult" -r Hello world >"$work/out"
+    check "with $environment the answer is in ${po%.po}" same_file "$work/out" "$work/expected"
+done <<'CASES'
+LANGUAGE=pt_PT:de LANG=de_DE.UTF-8|pt_BR.po
+LANGUAGE=ru LANG=C.UTF-8|ru.po
+LANGUAGE=ru LC_ALL=C|en
+LANG=zh_HK.UTF-8|zh_TW.po
+LC_ALL=C LANG=de_DE.UTF-8|en
+LC_MESSAGES=fr_FR.UTF-8 LANG=de_DE.UTF-8|fr.po
+LANGUAGE=en:de LANG=de_DE.UTF-8|en
+LANG=xx_XX.UTF-8|en
+LANG=ja_JP.UTF-8 LC_ALL=de_DE.UTF-8 LANGUAGE=|de.po
+CASES
+LANG=ja_JP.UTF-8 "$consult" --language=en Hello world >"$work/out"
+"$consult" Hello world >"$work/expected"
+check "--language=en overrides the environment" same_file "$work/out" "$work/expected"
+# --raw is the exact byte interface, always English; a language it cannot honour is refused.
+refused() { # NAME PATTERN ARGUMENTS...
+    local name=$1 pattern=$2 status
+    shift 2
+    "$consult" "$@" </dev/null >"$work/out" 2>"$work/err"
+    status=$?
+    check "$name: exit status 2" equal "$status" 2
+    check "$name: no answer" test ! -s "$work/out"
+    check "$name: says why" grep -q "$pattern" "$work/err"
+}
+refused "--raw with --language" "give no --language with it" --raw --language=ja
+refused "an unknown language" "unknown language 'xx'; the languages are: en (English), es (Español)" --language=xx Hello
+LANG=ja_JP.UTF-8 "$consult" --raw -r </dev/null >"$work/out"
+check "--raw answers in English whatever the environment" same_file "$work/out" "$work/empty.raw"
+check "--help lists the languages" grep -q '^  zh-TW (繁體中文)$' <("$consult" --help)
+
 # On a terminal, with no question given, the command says where it is reading from and how to
 # end the question, on standard error; it then answers what was typed.
 check "no prompt when standard input is not a terminal" test -z "$(printf x | "$consult" 2>&1 >/dev/null)"

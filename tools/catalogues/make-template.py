@@ -3,6 +3,7 @@
 in the sources. Run it after changing an English text; the tests fail while the template is stale.
 
 Usage: make-template.py [OUTPUT]   (po/ostrevan.pot by default)
+       make-template.py --check    fails if po/ostrevan.pot is not what the sources make
 """
 
 import sys
@@ -26,6 +27,12 @@ def template():
 
 
 if __name__ == "__main__":
+    if sys.argv[1:] == ["--check"]:
+        current = (catalogue.PO_DIR / "ostrevan.pot").read_text(encoding="utf-8")
+        if current != template():
+            sys.exit("po/ostrevan.pot is stale: run tools/catalogues/make-template.py, then "
+                     "msgmerge every catalogue with it")
+        sys.exit(0)
     output = sys.argv[1] if len(sys.argv) > 1 else catalogue.PO_DIR / "ostrevan.pot"
     with open(output, "w", encoding="utf-8") as file:
         file.write(template())

@@ -1,3 +1,5 @@
+#include "engine/Language.h"
+#include "engine/TextConsultation.h"
 #include "engine/testing/ExampleConsultations.h"
 #include "ui/tests/WindowFixture.h"
 #include "ui_ostrevan.h"
@@ -586,6 +588,48 @@ private slots:
         QCOMPARE(icon.pixel(15, 15), qRgb(0, 0, 128));
         QCOMPARE(icon.pixel(4, 8), qRgb(255, 255, 255));
         QCOMPARE(icon.pixel(11, 8), qRgb(0, 0, 0));
+    }
+
+    // Another language's window: its words in the captions, the names and the welcome, and its
+    // answer to a question, read back from the field, is the engine's in that language.
+    void speaksTheChosenLanguage_data()
+    {
+        QTest::addColumn<QString>("tag");
+        for (const char* tag : { "ja", "ar", "ru", "de", "zh-TW", "en" })
+            QTest::newRow(tag) << QString::fromLatin1(tag);
+    }
+    void speaksTheChosenLanguage()
+    {
+        QFETCH(QString, tag);
+        const ostrevan::Language& language = ostrevan::LanguageFor(tag.toStdString());
+        QCOMPARE(QString::fromUtf8(language.Tag.data(), qsizetype(language.Tag.size())), tag);
+        const auto text = [](std::string_view utf8) {
+            return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+        };
+        window = std::make_unique<TOstrevan>(language);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        QCOMPARE(Consult()->text(), text(language.ConsultCaption));
+        QCOMPARE(Clear()->text(), text(language.ClearCaption));
+        QCOMPARE(Velmarch()->text(), text(language.VelmarchCaption));
+        QCOMPARE(Velmarch()->accessibleName(), text(language.VelmarchName));
+        QCOMPARE(Question()->accessibleName(), text(language.QuestionName));
+        QString welcome = text(ostrevan::WelcomeText(language));
+        welcome.replace(QLatin1String("\r\n"), QString(QChar::ParagraphSeparator));
+        QCOMPARE(AnswerText(), welcome);
+
+        Question()->setPlainText(QStringLiteral("Hello world"));
+        Velmarch()->setChecked(true);
+        Idle();
+        QTest::mouseClick(Consult(), Qt::LeftButton);
+        QString expected = text(ostrevan::ConsultUtf16(language, u"Hello world", true));
+        expected.replace(QLatin1String("\r\n"), QString(QChar::ParagraphSeparator));
+        QCOMPARE(AnswerText(), expected);
+        // The same three positions as English, 96, 74 and 55, in this language's words.
+        QVERIFY(AnswerText().contains(text(language.Declarations[96])));
+        QVERIFY(AnswerText().contains(text(language.Declarations[74])));
+        QVERIFY(AnswerText().contains(text(language.Declarations[55])));
+        QVERIFY(AnswerText().contains(QLatin1String("148")));
     }
 
     void namesTheControlsForScreenReaders_data()
