@@ -25,6 +25,9 @@ bool StandardInputIsTerminal();
 bool StandardOutputIsTerminal();
 // The arguments after the program's name, in UTF-8.
 std::vector<std::string> Arguments(int argc, char** argv);
+// Writes UTF-8 text to standard output: to a Windows console as UTF-16, so that every script shows
+// whatever its code page, and as the bytes themselves anywhere else. False if it could not.
+bool WriteOutput(std::string_view text);
 // Feeds `text` a question typed at a console that gives text as UTF-16: true when read, false on
 // a read error, nullopt when standard input is no such console.
 std::optional<bool> ReadTypedQuestion(TextConsultation& text);

@@ -1,6 +1,7 @@
 #include "cli/Console.h"
 
 #include <algorithm>
+#include <cstdio>
 
 #include <unistd.h>
 
@@ -27,6 +28,12 @@ bool StandardOutputIsTerminal()
 std::vector<std::string> Arguments(int argc, char** argv)
 {
     return { argv + std::min(argc, 1), argv + argc };
+}
+
+bool WriteOutput(std::string_view text)
+{
+    return std::fwrite(text.data(), 1, text.size(), stdout) == text.size()
+        && std::fflush(stdout) == 0;
 }
 
 // A terminal gives typed text as bytes, which standard input reads.

@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
+#include <cstdio>
+#include <string>
 
 #include <fcntl.h>
 #include <io.h>
@@ -67,6 +69,32 @@ std::vector<std::string> Arguments(int argc, char** argv)
     if (std::vector<std::string> arguments = Utf8Arguments(); !arguments.empty())
         return arguments;
     return { argv + std::min(argc, 1), argv + argc };
+}
+
+// A console shows bytes in its own code page, seldom UTF-8, so text for it goes as UTF-16; redirected
+// output gets the UTF-8 bytes.
+bool WriteOutput(std::string_view text)
+{
+    const HANDLE output = GetStdHandle(STD_OUTPUT_HANDLE);
+    DWORD consoleMode = 0;
+    if (!GetConsoleMode(output, &consoleMode)) {
+        return std::fwrite(text.data(), 1, text.size(), stdout) == text.size()
+            && std::fflush(stdout) == 0;
+    }
+    const int size
+        = MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), nullptr, 0);
+    std::wstring wide(static_cast<std::size_t>(std::max(size, 0)), L'\0');
+    MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), wide.data(), size);
+    for (std::size_t at = 0; at < wide.size();) {
+        DWORD written = 0;
+        const DWORD count = static_cast<DWORD>(std::min<std::size_t>(wide.size() - at, 8192));
+        if (!WriteConsoleW(output, wide.data() + at, count, &written, nullptr) || written == 0) {
+            errno = EIO;
+            return false;
+        }
+        at += written;
+    }
+    return true;
 }
 
 // A console gives typed text to byte reads in its own code page, seldom UTF-8, and in binary mode

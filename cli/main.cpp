@@ -208,10 +208,13 @@ std::string ForTerminal(std::string_view text)
     }
 }
 
-bool Write(std::string_view text)
+// Text, or with `raw` exact bytes, which no console may reinterpret.
+bool Write(std::string_view text, bool raw)
 {
     if (text.empty())
         return true; // and an empty view may have no data to point at
+    if (!raw)
+        return cli::WriteOutput(text);
     return std::fwrite(text.data(), 1, text.size(), stdout) == text.size()
         && std::fflush(stdout) == 0;
 }
@@ -279,7 +282,7 @@ int main(int argc, char** argv)
     }
     }
     errno = 0;
-    if (!Write(lead) || !Write(output))
+    if (!Write(lead, false) || !Write(output, options.raw && options.action == Action::Consult))
         return Fail(1, std::string("cannot write ") + what + ": " + std::strerror(errno));
     return 0;
 }

@@ -4,6 +4,7 @@
 #include "engine/LanguageChoice.h"
 #include "window/WindowTexts.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace ostrevan {
@@ -58,10 +59,10 @@ std::span<const Language> Languages()
 
 const Language& LanguageFor(std::string_view tag)
 {
-    for (const Language& language : Languages())
-        if (language.Tag == tag)
-            return language;
-    return English();
+    const std::span<const Language> all = Languages();
+    const auto found = std::find_if(
+        all.begin(), all.end(), [tag](const Language& language) { return language.Tag == tag; });
+    return found != all.end() ? *found : English();
 }
 
 std::string WelcomeText(const Language& language)

@@ -29,16 +29,21 @@ std::string_view Subtags(std::string_view tag, int count)
     return tag.substr(0, end);
 }
 
+// The tag of the first known language that `matches`, or empty.
+template <typename Matches> std::string_view FirstLanguage(Matches matches)
+{
+    const std::span<const KnownLanguage> known = KnownLanguages();
+    const auto found = std::find_if(known.begin(), known.end(), matches);
+    return found != known.end() ? found->Tag : std::string_view();
+}
+
 std::string_view ExactMatch(std::string_view tag)
 {
-    for (const KnownLanguage& language : KnownLanguages()) {
-        if (SameTag(language.Tag, tag))
-            return language.Tag;
-        for (const std::string_view other : language.AlsoFor)
-            if (SameTag(other, tag))
-                return language.Tag;
-    }
-    return {};
+    return FirstLanguage([tag](const KnownLanguage& language) {
+        return SameTag(language.Tag, tag)
+            || std::any_of(language.AlsoFor.begin(), language.AlsoFor.end(),
+                [tag](std::string_view other) { return SameTag(other, tag); });
+    });
 }
 
 } // namespace
@@ -62,10 +67,9 @@ std::string_view MatchLanguage(std::string_view preference)
         if (const std::string_view match = ExactMatch(Subtags(tag, subtags)); !match.empty())
             return match;
     const std::string_view primary = Subtags(tag, 1);
-    for (const KnownLanguage& language : KnownLanguages())
-        if (SameTag(Subtags(language.Tag, 1), primary))
-            return language.Tag;
-    return {};
+    return FirstLanguage([primary](const KnownLanguage& language) {
+        return SameTag(Subtags(language.Tag, 1), primary);
+    });
 }
 
 std::string_view ChooseLanguage(std::span<const std::string> preferences)
