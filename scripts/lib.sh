@@ -34,7 +34,8 @@ stage() { printf '\n=== %s\n' "$*"; }
 # and the tests' npm packages (puppeteer-core only drives the system's Chromium; it downloads no
 # browser of its own), installed again whenever their lock file changes. Run from the top folder.
 setup_web() {
-    local packages=(emscripten node-acorn chromium nodejs)
+    # The fonts show every language's words in the page's screenshots without missing glyphs.
+    local packages=(emscripten node-acorn chromium nodejs fonts-noto-core fonts-noto-cjk)
     # A node from elsewhere may bring its own npm, which Debian's npm package would conflict with.
     command -v npm >/dev/null || packages+=(npm)
     scripts/setup "${packages[@]}"

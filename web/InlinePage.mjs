@@ -1,7 +1,8 @@
 // Writes the page as the browser gets it: the page's HTML with its style sheet, its scripts
 // (page.js, and oracle.js, which page.js imports) and its engine put inside it, so that the first
 // consultation waits for one file rather than five, and the engine compiles as soon as the script
-// runs. engine.wasm goes in as base64, in a block of data the browser never runs. The policy of
+// runs. engine.wasm goes in as base64, and the page's words in every language as JSON, in blocks of
+// data the browser never runs. The policy of
 // the page names the hash of the inline style and script, so that it still runs no other inline
 // script.
 //
@@ -57,6 +58,15 @@ html = replaceOnce(
   '<link rel="preload" href="engine.wasm" as="fetch" type="application/wasm" crossorigin>',
   `<script type="application/octet-stream" id="engine-wasm">\n${readFileSync(path.join(parts, 'engine.wasm')).toString('base64')}\n</script>`,
   'the preload of engine.wasm',
+);
+// The page's own words in every language, as data the script reads before the first paint.
+const pageWords = JSON.stringify(JSON.parse(read('page-words.json')));
+if (/<\/script|<!--/i.test(pageWords)) fail('the page\'s words cannot hold </script or <!--');
+html = replaceOnce(
+  html,
+  '<link rel="preload" href="page-words.json" as="fetch" crossorigin>',
+  `<script type="application/json" id="page-words">\n${pageWords}\n</script>`,
+  'the preload of page-words.json',
 );
 html = replaceOnce(html, '<script type="module" src="page.js"></script>', `<script type="module">\n${script}</script>`, 'the script');
 html = replaceOnce(html, "script-src 'self'", `script-src 'self' ${hash(`\n${script}`)}`, 'the script policy');

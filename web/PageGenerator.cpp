@@ -5,6 +5,7 @@
 //
 //   ostrevan-page-generator TEMPLATE OUTPUT
 
+#include "web/PageTexts.h"
 #include "window/WindowLayout.h"
 #include "window/WindowTexts.h"
 
@@ -19,6 +20,7 @@
 namespace {
 
 using namespace ostrevan::window;
+using namespace ostrevan::page;
 
 enum class Format { Html, Json, Css };
 
@@ -87,14 +89,6 @@ void AddInsets(
     values.push_back({ name + "_HEIGHT", std::to_string(rect.height) });
 }
 
-// The page's own words, for search engines, the browser's tab and the top of the page.
-constexpr std::string_view PageTitle = "Ostrevan: an oracle for writers who are stuck";
-constexpr std::string_view PageTagline
-    = "Type your story problem, press Consult, and get three prompts to think with.";
-constexpr std::string_view PageDescription
-    = "An oracle for stuck writers: type a story problem, get three prompts from 116 "
-      "declarations. Same question, same answer. Works offline; sends nothing anywhere.";
-
 std::vector<Value> Values()
 {
     // The smallest size the page is laid out for; any client size gives the same insets.
@@ -106,6 +100,7 @@ std::vector<Value> Values()
         { "PAGE_TITLE", std::string(PageTitle) },
         { "PAGE_TAGLINE", std::string(PageTagline) },
         { "PAGE_DESCRIPTION", std::string(PageDescription) },
+        { "NEEDS_SERVER", std::string(NeedsServerNotice), true },
         { "WELCOME", std::string(Welcome) },
         { "CONSULT_NAME", std::string(ConsultName) },
         { "CLEAR_NAME", std::string(ClearName) },

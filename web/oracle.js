@@ -1,6 +1,6 @@
 // The oracle's engine and the window's shared rules, from the WebAssembly module. Text goes in as
-// its UTF-16 code units, a piece at a time; answers come back as the engine's bytes, read in its
-// code page (they hold only ASCII). A question in Chinese, Japanese or Korean needs a double-byte
+// its UTF-16 code units, a piece at a time; answers come back as the engine's bytes, UTF-8 (English
+// ones hold only ASCII). The engine answers in English until it is given another language's words. A question in Chinese, Japanese or Korean needs a double-byte
 // code-page table, fetched beside this file the first time one does (options.fetchCodePage can
 // fetch it otherwise, as the tests under node do). Nothing here knows about the page.
 //
@@ -49,7 +49,8 @@ export async function loadOracle(options = {}) {
   const units = view(Uint16Array);
   const ints = view(Int32Array);
   const capacity = wasm.ostrevan_piece_capacity();
-  const codePage = new TextDecoder('windows-1252');
+  const utf8 = new TextDecoder();
+  const encoder = new TextEncoder();
   const fetchCodePage =
     options.fetchCodePage ??
     (async (number) => {
@@ -62,7 +63,7 @@ export async function loadOracle(options = {}) {
   function addCodePage(number) {
     if (!tables.has(number)) {
       const arrival = fetchCodePage(number).then((table) => {
-        bytes().set(table, wasm.ostrevan_code_page_buffer(table.length));
+        bytes().set(table, wasm.ostrevan_input(table.length));
         wasm.ostrevan_add_code_page(number);
       });
       // A failed fetch may be tried again by the next consultation.
@@ -70,6 +71,12 @@ export async function loadOracle(options = {}) {
       tables.set(number, arrival);
     }
     return tables.get(number);
+  }
+
+  // Hands the module the strings, UTF-8 with NUL between them.
+  function input(strings) {
+    const encoded = encoder.encode(strings.join('\0'));
+    bytes().set(encoded, wasm.ostrevan_input(encoded.length));
   }
 
   function answerBytes(start) {
@@ -109,7 +116,20 @@ export async function loadOracle(options = {}) {
   return {
     consultText,
     // The answer to a text, as the text a field shows.
-    answer: async (text, reference) => codePage.decode(await consultText(text, reference)),
+    answer: async (text, reference) => utf8.decode(await consultText(text, reference)),
+
+    // The tag of the first of the writer's preferences Ostrevan speaks ("pt-PT" gives "pt-BR"),
+    // or "en", by the rule of every program.
+    chooseLanguage(preferences) {
+      input(preferences);
+      return utf8.decode(answerBytes(wasm.ostrevan_choose_language()));
+    },
+    // Answers from now on in these words: { declarations, header, reference }, as a language's
+    // file holds them. False if they are not of that shape.
+    useWords(words) {
+      input([...words.declarations, words.header, words.reference]);
+      return wasm.ostrevan_set_words() === 1;
+    },
 
     // The window's shared behaviour: each takes what the page holds, [hasQuestion,
     // commandsEnabled, focus], and gives the actions packed as BehaviourExports.cpp says.

@@ -6,6 +6,11 @@
 // formula. On a phone the answer grows to fit its text and is brought into view. The service worker
 // keeps the page's files for use offline. The engine loads while the page is laid out, and the
 // controls are wired to it once it has.
+//
+// The page speaks the writer's language: the engine chooses it from `?lang=` in the address, or
+// else the browser's languages, by the rule every program follows. The page's own words in every
+// language come inside it and are in place before the first paint; the declarations and answer
+// texts of a language other than English are one file, fetched at once, which Consult waits for.
 
 import { Commands, loadOracle } from './oracle.js';
 
@@ -74,17 +79,82 @@ function updateCommandButtons() {
   apply(oracle.idle(state()));
 }
 
-// A question in Chinese, Japanese or Korean may wait here for its code-page table; the answer
-// stays as it was until the new one is known.
+// The page's words in every language, from the block inside the page, or from the file beside the
+// page's parts.
+async function allPageWords() {
+  const block = document.getElementById('page-words');
+  if (block) return JSON.parse(block.textContent);
+  return (await fetch(new URL('page-words.json', document.baseURI))).json();
+}
+
+// Where the address names a language, that one alone; else the browser's, in its order.
+function preferences() {
+  const asked = new URLSearchParams(location.search).get('lang');
+  return asked !== null ? [asked] : [...navigator.languages];
+}
+
+// A caption's text with its accelerator letter underlined, as the window shows it: "&" marks the
+// letter, which a "(&C)" suffix may hold instead of the word.
+function showCaption(element, caption) {
+  const mark = caption.indexOf('&');
+  const underlined = document.createElement('u');
+  underlined.textContent = caption.charAt(mark + 1);
+  element.replaceChildren(caption.slice(0, mark), underlined, caption.slice(mark + 2));
+}
+
+// Puts the chosen language's words in place: the document's language and direction, its title and
+// description, the heading's line, the notice, the captions, the names and the welcome.
+function speak(tag, words) {
+  document.documentElement.lang = tag;
+  document.documentElement.dir = words.dir;
+  if (tag === 'en') return; // the page as built
+  document.title = words.title;
+  document.querySelector('meta[name="description"]').content = words.description;
+  document.getElementById('tagline').textContent = words.tagline;
+  // The notice's few tags (strong, code) are the catalogue's own, checked against the English.
+  document.getElementById('needs-server').innerHTML = words.needsServer;
+  showCaption(consult, words.consultCaption);
+  showCaption(clear, words.clearCaption);
+  showCaption(velmarch.nextElementSibling, words.velmarchCaption);
+  question.setAttribute('aria-label', words.questionName);
+  answer.setAttribute('aria-label', words.answerName);
+  answer.value = words.welcome.join('\n');
+}
+
+// The language's declarations and answer texts, handed to the engine once they arrive. A failed
+// fetch is tried again by the next consultation.
+function fetchWords(tag) {
+  const arrival = fetch(new URL(`words-${tag}.json`, document.baseURI))
+    .then((response) => {
+      if (!response.ok) throw new Error(`words-${tag}.json: ${response.status}`);
+      return response.json();
+    })
+    .then((words) => {
+      if (!oracle.useWords(words)) throw new Error(`words-${tag}.json is not a language's words`);
+    });
+  arrival.catch(() => {});
+  return arrival;
+}
+
+// A question in Chinese, Japanese or Korean may wait here for its code-page table, and any question
+// for its language's words; the answer stays as it was until the new one is known. Words that
+// cannot be had give an English answer under a notice that says so.
 async function consultClick() {
+  let notice = '';
+  if (wordsArrival) {
+    try {
+      await wordsArrival;
+      wordsArrival = null;
+    } catch {
+      notice = `${said.languageOffline}\n\n`;
+      wordsArrival = fetchWords(language);
+    }
+  }
   let shown;
   try {
-    shown = (await oracle.answer(question.value, velmarch.checked)).replaceAll('\r\n', '\n');
+    shown = notice + (await oracle.answer(question.value, velmarch.checked)).replaceAll('\r\n', '\n');
   } catch {
-    announcer.textContent =
-      location.protocol === 'file:'
-        ? 'This question needs a table that a page opened as a file cannot fetch. Serve the page over HTTP, as the note above says.'
-        : 'This question needs a table the page could not load. Check the connection and consult again.';
+    announcer.textContent = location.protocol === 'file:' ? said.tableFile : said.tableOffline;
     return;
   }
   if (answer.value === shown) return;
@@ -173,6 +243,12 @@ function fitAnswerWithMargins() {
 
 const oracle = await loading;
 performance.mark('ostrevan-engine');
+
+const pageWords = await allPageWords();
+const language = oracle.chooseLanguage(preferences());
+const said = pageWords[language] ?? pageWords.en;
+speak(language, said);
+let wordsArrival = language === 'en' ? null : fetchWords(language);
 
 fitAnswerWithMargins();
 answer.addEventListener('input', fitAnswer);

@@ -73,7 +73,7 @@ class Entry:
         return (self.context, self.msgid)
 
 
-def _cpp_constants(path):
+def cpp_constants(path):
     """Every `NAME = "..." "...";` string constant of a C++ file, its literals joined."""
     text = (ROOT / path).read_text(encoding="utf-8")
     constants = {}
@@ -124,7 +124,7 @@ def english():
                 "English table's convention only).")
         entries.append(Entry(f"declaration {position}", text, note))
 
-    answer = _cpp_constants("engine/Answer.h")
+    answer = cpp_constants("engine/Answer.h")
     entries.append(Entry("answer header", answer["AnswerHeader"].strip(),
                          "The first line of every answer."))
     entries.append(Entry("reference", answer["ReferenceSentence"],
@@ -132,11 +132,11 @@ def english():
                          "book's title DICTIONARY OF PHILOSOPHY as printed; %1$d is the page, %2$d "
                          "the column, %3$d the line.", ("c-format",)))
 
-    window = _cpp_constants("window/WindowTexts.h")
+    window = cpp_constants("window/WindowTexts.h")
     for number, line in enumerate(window["Welcome"].split("\r\n"), 1):
         entries.append(Entry(f"welcome line {number}", line,
                              "The welcome in the answer field when the window opens, one line."))
-    page = _cpp_constants("web/PageTexts.h")
+    page = cpp_constants("web/PageTexts.h")
     entries.append(Entry("touch welcome line 2", page["TouchWelcomeLine2"],
                          "The web page's second welcome line on a touch screen: no window, "
                          "and \"tap\"."))

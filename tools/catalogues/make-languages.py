@@ -5,8 +5,10 @@ the tests run, fails on one that is not.
 
 Usage: make-languages.py cpp OUTPUT_DIR   LanguageList.cpp (every program's list of languages)
                                          and Translations.cpp (the native programs' words)
-       make-languages.py web OUTPUT_DIR   page-words.json (the page's own words, every language)
-                                         and words-TAG.json (a language's answer words)
+       make-languages.py web PAGE_DIR PARTS_DIR
+                                         words-TAG.json (a language's answer words) into the
+                                         page, page-words.json (the page's own words in every
+                                         language) among the parts it is made of
 """
 
 import json
@@ -134,36 +136,54 @@ def write_cpp(output, english):
     (output / "Translations.cpp").write_text("\n".join(lines), encoding="utf-8")
 
 
+# The page's own words, by the names page.js gives them, and the English entry each translates.
+PAGE_WORDS = {
+    "consultCaption": ("caption", "ConsultCaption"),
+    "clearCaption": ("caption", "ClearCaption"),
+    "velmarchCaption": ("caption", "VelmarchCaption"),
+    "consultName": ("accessible name", "ConsultName"),
+    "clearName": ("accessible name", "ClearName"),
+    "velmarchName": ("accessible name", "VelmarchName"),
+    "questionName": ("accessible name", "QuestionName"),
+    "answerName": ("accessible name", "AnswerName"),
+    "title": ("page", "PageTitle"),
+    "tagline": ("page", "PageTagline"),
+    "description": ("page", "PageDescription"),
+    "needsServer": ("page", "NeedsServerNotice"),
+    "tableFile": ("page", "TableFileNotice"),
+    "tableOffline": ("page", "TableOfflineNotice"),
+    "languageOffline": ("page", "LanguageOfflineNotice"),
+    "touchWelcomeLine2": ("touch welcome line 2", "TouchWelcomeLine2"),
+}
+
+
 def page_words(words, english):
-    """What the page shows before any answer: captions, names, welcome, heading and notices."""
-    by_key = {}
-    for entry in english:
-        if entry.context in ("caption", "accessible name", "page") or (
-                entry.context or "").startswith(("welcome line", "touch welcome")):
-            by_key[(entry.context, entry.msgid)] = (
-                words.get(entry.context, entry.msgid) if words else entry.msgid)
-    return by_key
+    """What the page shows before any answer, in one language: captions, names, welcome, heading
+    and notices. English comes from the sources, as the template does."""
+    constants = {**catalogue.cpp_constants("window/WindowTexts.h"),
+                 **catalogue.cpp_constants("web/PageTexts.h")}
+    texts = {}
+    for name, (context, constant) in PAGE_WORDS.items():
+        msgid = constants[constant]
+        texts[name] = words.get(context, msgid) if words else msgid
+    welcome = constants["Welcome"].split("\r\n")
+    texts["welcome"] = [words.get(f"welcome line {n}", line) if words else line
+                        for n, line in enumerate(welcome, 1)]
+    return texts
 
 
-def write_web(output, english):
+def write_web(output, english, parts):
+    """page-words.json, every language's words for the page, which it carries in its first load,
+    and words-TAG.json for each translated language, which it fetches when it speaks that one."""
     built = built_languages(english)
-    english_words = {"declarations": catalogue.declarations(),
-                     "header": next(e.msgid for e in english if e.context == "answer header"),
-                     "reference": next(e.msgid for e in english if e.context == "reference")}
-    languages = {"en": (None, english_words)}
+    page = {"en": {"dir": "ltr", **page_words(None, english)}}
     for words in built:
-        languages[words.language] = (words, answer_words(words, english))
-    page = {}
-    for tag, (words, answer) in languages.items():
-        texts = page_words(words, english)
-        page[tag] = {
-            "dir": "rtl" if tag in catalogue.RIGHT_TO_LEFT else "ltr",
-            "texts": {f"{context}|{msgid}": text for (context, msgid), text in texts.items()},
-        }
-        if words:
-            (output / f"words-{tag}.json").write_text(
-                json.dumps(answer, ensure_ascii=False, separators=(",", ":")), encoding="utf-8")
-    (output / "page-words.json").write_text(
+        direction = "rtl" if words.language in catalogue.RIGHT_TO_LEFT else "ltr"
+        page[words.language] = {"dir": direction, **page_words(words, english)}
+        answer = answer_words(words, english)
+        (output / f"words-{words.language}.json").write_text(
+            json.dumps(answer, ensure_ascii=False, separators=(",", ":")), encoding="utf-8")
+    (parts / "page-words.json").write_text(
         json.dumps(page, ensure_ascii=False, separators=(",", ":")), encoding="utf-8")
 
 
@@ -171,4 +191,9 @@ if __name__ == "__main__":
     kind, output = sys.argv[1], pathlib.Path(sys.argv[2])
     output.mkdir(parents=True, exist_ok=True)
     english = catalogue.english()
-    {"cpp": write_cpp, "web": write_web}[kind](output, english)
+    if kind == "web":
+        parts = pathlib.Path(sys.argv[3])
+        parts.mkdir(parents=True, exist_ok=True)
+        write_web(output, english, parts)
+    else:
+        write_cpp(output, english)

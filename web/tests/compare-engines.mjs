@@ -3,14 +3,15 @@
 // the reference off and on, and a 10 MB question as bytes and as text. Both engines answer the
 // same batch (the format ostrevan-native-answers reads) and the answers must be identical. Texts go
 // through the page's own module; exact bytes, which the page never asks, through the tests' module
-// built beside it. And the page's module exports only what the page's script calls. The engine and
-// the script are the ones inside the page's HTML.
+// built beside it. The page's module answers in each language as the native command does, and
+// chooses languages by the same rule; and it exports only what the page's script calls. The engine
+// and the script are the ones inside the page's HTML.
 //
 //   node compare-engines.mjs PAGE-DIRECTORY OSTREVAN-NATIVE-ANSWERS [SEED]
 
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
-import { readFileSync } from 'node:fs';
+import { readdirSync, readFileSync } from 'node:fs';
 import { readFile } from 'node:fs/promises';
 import path from 'node:path';
 import { test } from 'node:test';
@@ -198,4 +199,43 @@ test('the page\'s module exports only what the page\'s scripts call', () => {
   assert.ok(exported.includes('ostrevan_finish_text'), 'the page\'s functions keep their names');
   const own = exported.filter((name) => name.startsWith('ostrevan_'));
   assert.deepEqual(own.filter((name) => !pageScript.includes(`.${name}(`)), [], 'exported but never called');
+});
+
+// In every language the page can speak, the WebAssembly engine, given that language's file as the
+// page fetches it, answers as ostrevan-consult --language does, character for character.
+test('answers in every language as ostrevan-consult --language does', async () => {
+  const consult = path.join(path.dirname(nativeAnswers), 'ostrevan-consult');
+  const files = readdirSync(pageDirectory).filter((name) => /^words-[\w-]+\.json$/.test(name));
+  assert.equal(files.length, 20, 'a file for each of the twenty languages');
+  const questions = ['Hello world', 'b', 'line one\nline two', '\u041c\u043e\u0439 \u0433\u0435\u0440\u043e\u0439', '\u79c1\u306e\u7269\u8a9e'];
+  for (const file of files) {
+    const tag = /^words-([\w-]+)\.json$/.exec(file)[1];
+    const speaker = await oracleModule.loadOracle({
+      wasm: wasmBytes,
+      fetchCodePage: async (number) => new Uint8Array(await readFile(path.resolve(pageDirectory, `cp${number}.bin`))),
+    });
+    assert.ok(speaker.useWords(JSON.parse(readFileSync(path.join(pageDirectory, file), 'utf8'))), file);
+    for (const question of questions) {
+      for (const reference of [false, true]) {
+        const options = [`--language=${tag}`, ...(reference ? ['-r'] : []), '--', question];
+        const native = execFileSync(consult, options, { encoding: 'utf8' }).replace(/\n$/, '');
+        const shown = (await speaker.answer(question, reference)).replaceAll('\r\n', '\n');
+        assert.equal(shown, native, `${tag}: ${JSON.stringify(question)}`);
+      }
+    }
+  }
+});
+
+test('chooses the language by the rule every program follows', () => {
+  const cases = [
+    [['pt-PT'], 'pt-BR'],
+    [['zh-HK'], 'zh-TW'],
+    [['zh'], 'zh-CN'],
+    [['xx', 'ko-KR', 'de'], 'ko'],
+    [['en-US', 'ja'], 'en'],
+    [['de_DE.UTF-8@euro'], 'de'],
+    [['klingon'], 'en'],
+    [[], 'en'],
+  ];
+  for (const [preferences, tag] of cases) assert.equal(oracle.chooseLanguage(preferences), tag, preferences.join(', '));
 });

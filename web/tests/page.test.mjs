@@ -667,6 +667,98 @@ test('can be installed as an app', async () => {
   assert.equal(JSON.parse(data).name, await page.title());
 });
 
+// The page's words in every language, as the build put them inside the page.
+const pageWords = JSON.parse(readFileSync(path.join(pageDirectory, '..', 'web-parts', 'page-words.json'), 'utf8'));
+const languages = Object.keys(pageWords).filter((tag) => tag !== 'en');
+
+// What ostrevan-consult answers in a language, as a field shows it.
+function consultAnswerIn(tag, text, reference) {
+  const options = [`--language=${tag}`, ...(reference ? ['-r'] : []), '--', text];
+  return execFileSync(consultProgram, options, { encoding: 'utf8' }).replace(/\n$/, '');
+}
+
+const shownWords = () =>
+  page.evaluate(() => ({
+    lang: document.documentElement.lang,
+    dir: document.documentElement.dir,
+    title: document.title,
+    consult: document.getElementById('consult').textContent,
+    clear: document.getElementById('clear').textContent,
+    velmarch: document.getElementById('velmarch-label').textContent,
+    question: document.getElementById('question').getAttribute('aria-label'),
+    answer: document.getElementById('answer').value,
+  }));
+
+const answerHasCome = () => page.waitForFunction(() => document.getElementById('answer').value.includes('\n1) '));
+
+test('speaks the language the address names, and answers in it as ostrevan-consult does', async () => {
+  assert.equal(languages.length, 20);
+  for (const tag of languages) {
+    await page.goto(`${server.url}?lang=${tag}`);
+    await page.waitForSelector('html[data-ready="true"]');
+    const words = pageWords[tag];
+    assert.deepEqual(await shownWords(), {
+      lang: tag,
+      dir: words.dir,
+      title: words.title,
+      consult: words.consultCaption.replace('&', ''),
+      clear: words.clearCaption.replace('&', ''),
+      velmarch: words.velmarchCaption.replace('&', ''),
+      question: words.questionName,
+      answer: words.welcome.join('\n'),
+    });
+    await typeQuestion('Hello world');
+    await page.click('#velmarch');
+    await page.click('#consult');
+    await answerHasCome();
+    assert.equal((await state()).answer, consultAnswerIn(tag, 'Hello world', true), tag);
+    if (tag === 'ja' || tag === 'ar') await page.screenshot({ path: path.join(screenshots, `ostrevan-web-${tag}.png`) });
+  }
+  await page.goto(`${server.url}?lang=xx`);
+  await page.waitForSelector('html[data-ready="true"]');
+  assert.equal((await shownWords()).lang, 'en', 'an unknown language gets English');
+  assert.equal((await state()).answer, Welcome);
+});
+
+test('follows the browser\'s languages: pt-PT gets Brazilian Portuguese', async () => {
+  const session = await page.createCDPSession();
+  const userAgent = await browser.userAgent();
+  try {
+    await session.send('Emulation.setUserAgentOverride', { userAgent, acceptLanguage: 'pt-PT' });
+    await open();
+    assert.equal((await shownWords()).lang, 'pt-BR');
+    await session.send('Emulation.setUserAgentOverride', { userAgent, acceptLanguage: 'xx,ko' });
+    await open();
+    assert.equal((await shownWords()).lang, 'ko');
+  } finally {
+    await session.send('Emulation.setUserAgentOverride', { userAgent, acceptLanguage: 'en-US' });
+    await session.detach();
+  }
+  await open();
+  assert.equal((await shownWords()).lang, 'en');
+});
+
+test('without its language\'s file, says so where the answer goes and answers in English', async () => {
+  const context = await browser.createBrowserContext();
+  try {
+    const other = await context.newPage();
+    await other.setRequestInterception(true);
+    other.on('request', (request) => (/\/words-/.test(request.url()) ? request.abort() : request.continue()));
+    await other.goto(`${server.url}?lang=fr`);
+    await other.waitForSelector('html[data-ready="true"]');
+    await other.click('#question');
+    await other.keyboard.type('Hello world');
+    await other.click('#consult');
+    await other.waitForFunction(() => document.getElementById('answer').value.includes('\n1) '));
+    assert.equal(
+      await other.$eval('#answer', (field) => field.value),
+      `${pageWords.fr.languageOffline}\n\n${consultAnswer('Hello world', false)}`,
+    );
+  } finally {
+    await context.close();
+  }
+});
+
 test('saves a screenshot at a desktop size', async () => {
   await page.setViewport({ width: 1280, height: 800 });
   await reset();
@@ -679,7 +771,7 @@ test('saves a screenshot at a desktop size', async () => {
 });
 
 test('answers offline after the first load, with the server stopped', async () => {
-  await reset();
+  await open();
   await page.evaluate(async () => {
     await navigator.serviceWorker.ready;
     while (!navigator.serviceWorker.controller) await new Promise((resolve) => setTimeout(resolve, 50));
@@ -689,7 +781,20 @@ test('answers offline after the first load, with the server stopped', async () =
   await typeQuestion(korean);
   await page.click('#consult');
   await answerArrives();
+  // And a page in Japanese once online, so that its words are kept.
+  await page.goto(`${server.url}?lang=ja`);
+  await page.waitForSelector('html[data-ready="true"]');
+  await typeQuestion('Hello world');
+  await page.click('#consult');
+  await answerHasCome();
   await stopServer();
+  await page.goto(`${server.url}?lang=ja`);
+  await page.waitForSelector('html[data-ready="true"]', { timeout: 10000 });
+  await typeQuestion('Hello world');
+  await page.click('#consult');
+  await answerHasCome();
+  assert.equal((await state()).answer, consultAnswerIn('ja', 'Hello world', false), 'the kept words answer offline');
+  await page.goto(server.url);
   await page.reload();
   await page.waitForSelector('html[data-ready="true"]', { timeout: 10000 });
   await typeQuestion('Where did the network go?');
