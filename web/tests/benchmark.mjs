@@ -92,9 +92,11 @@ try {
       return at;
     });
   };
+  // The page in English and in Japanese, which fetches its words as it starts.
   const pages = [
-    { name: 'the page', url, first: [], served: [] },
+    { name: 'the page', url, goal: 1.25, first: [], served: [] },
     { name: 'the plain page', url: plainServer.url, first: [], served: [] },
+    { name: 'the page in Japanese', url: `${url}?lang=ja`, goal: 1.35, first: [], served: [] },
   ];
   // The two are measured alternately, round by round, so that the machine's load falls on both.
   for (let i = 0; i < rounds; ++i) {
@@ -115,9 +117,11 @@ try {
   for (const measured of pages) {
     console.log(`navigation to first possible consultation, ${measured.name}: ${figures(readyTimes(measured.first))} on a first visit; ${figures(readyTimes(measured.served))} from the service worker's cache (${rounds} rounds)`);
   }
-  for (const visit of ['first', 'served']) {
-    const ratio = median(readyTimes(pages[0][visit])) / median(readyTimes(pages[1][visit]));
-    console.log(`  ratio of the medians, ${visit === 'first' ? 'first visit' : 'from the service worker'}: ${ratio.toFixed(2)} (goal: at most 1.25)`);
+  for (const measured of pages.filter((page) => page.goal)) {
+    for (const visit of ['first', 'served']) {
+      const ratio = median(readyTimes(measured[visit])) / median(readyTimes(pages[1][visit]));
+      console.log(`  ratio of the medians, ${measured.name}, ${visit === 'first' ? 'first visit' : 'from the service worker'}: ${ratio.toFixed(2)} (goal: at most ${measured.goal})`);
+    }
   }
   for (const measured of pages) {
     for (const visit of ['first', 'served']) {

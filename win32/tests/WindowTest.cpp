@@ -2,6 +2,7 @@
 // density the test is told (OSTREVAN_TEST_DPI, 96 unless set), its texts, its answers beside the
 // engine's and ostrevan-consult.exe's, the keyboard rules, Erase and undo, and long texts.
 
+#include "engine/Language.h"
 #include "engine/TextConsultation.h"
 #include "engine/testing/ExampleConsultations.h"
 #include "win32/Dpi.h"
@@ -137,7 +138,18 @@ std::string Utf8(std::u16string_view text)
 
 // What ostrevan-consult.exe answers to `question` given as UTF-8 on standard input, without the
 // final line break it writes for a terminal.
-std::optional<std::wstring> CommandAnswer(std::u16string_view question, bool reference)
+// UTF-8 as the window shows it; ASCII, as every English text is, character for character.
+std::wstring FromUtf8(std::string_view text)
+{
+    const int size
+        = MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), nullptr, 0);
+    std::wstring wide(static_cast<std::size_t>(std::max(size, 0)), L'\0');
+    MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), wide.data(), size);
+    return wide;
+}
+
+std::optional<std::wstring> CommandAnswer(
+    std::u16string_view question, bool reference, std::wstring_view language = {})
 {
     // Files of their own for each run, so that no run meets the last one's files still open.
     static int run = 0;
@@ -161,6 +173,8 @@ std::optional<std::wstring> CommandAnswer(std::u16string_view question, bool ref
     startup.hStdError = out;
     const std::wstring program = folder + L"ostrevan-consult.exe";
     std::wstring commandLine = L"\"" + program + L"\"" + (reference ? L" -r" : L"");
+    if (!language.empty())
+        commandLine += L" --language=" + std::wstring(language);
     PROCESS_INFORMATION process{};
     const bool started = CreateProcessW(program.c_str(), commandLine.data(), nullptr, nullptr, TRUE,
         CREATE_NO_WINDOW, nullptr, nullptr, &startup, &process);
@@ -186,7 +200,7 @@ std::optional<std::wstring> CommandAnswer(std::u16string_view question, bool ref
         return std::nullopt;
     }
     bytes.resize(bytes.size() - 2);
-    return Shown(bytes);
+    return FromUtf8(bytes);
 }
 
 class Window : public ::testing::Test {
@@ -582,4 +596,54 @@ TEST_F(Window, GivesTheEnginesAnswerAThousandTimesInARow)
 }
 
 } // namespace
+// The window in the language the user reads. Windows states it as the user's display languages;
+// Wine takes those from the locale of each process, which the window inherits from this test.
+TEST(WindowLanguage, SpeaksTheUsersDisplayLanguage)
+{
+    struct LanguageCase {
+        const wchar_t* locale;
+        std::string_view tag;
+        const wchar_t* option;
+    };
+    constexpr LanguageCase Cases[] = {
+        { L"ja_JP.UTF-8", "ja", L"ja" },
+        { L"ar_EG.UTF-8", "ar", L"ar" },
+        { L"ru_RU.UTF-8", "ru", L"ru" },
+        { L"pt_PT.UTF-8", "pt-BR", L"pt-PT" },
+    };
+    std::array<std::wstring, 2> saved;
+    const std::array<const wchar_t*, 2> variables{ L"LC_ALL", L"LANG" };
+    for (std::size_t i = 0; i < variables.size(); ++i) {
+        const wchar_t* value = _wgetenv(variables[i]);
+        saved[i] = value != nullptr ? value : L"";
+    }
+    for (const LanguageCase& c : Cases) {
+        SCOPED_TRACE(std::string(c.tag));
+        for (const wchar_t* variable : variables)
+            SetEnvironmentVariableW(variable, c.locale);
+        WindowDriver driver(ProgramFolder() + L"ostrevan.exe");
+        ASSERT_TRUE(driver.Started());
+        const Language& language = LanguageFor(c.tag);
+        const HWND question = driver.Item(TOstrevan::QuestionId);
+        const HWND answer = driver.Item(TOstrevan::AnswerId);
+        const HWND consult = driver.Item(TOstrevan::ConsultId);
+        const HWND velmarch = driver.Item(TOstrevan::VelmarchId);
+        EXPECT_EQ(driver.Text(consult), FromUtf8(language.ConsultCaption));
+        EXPECT_EQ(driver.Text(driver.Item(TOstrevan::ClearId)), FromUtf8(language.ClearCaption));
+        EXPECT_EQ(driver.Text(velmarch), FromUtf8(language.VelmarchCaption));
+        EXPECT_EQ(driver.Text(answer), FromUtf8(WelcomeText(language)));
+        driver.PlaceFocus(question);
+        driver.Type(u"Hello world");
+        driver.Click(velmarch);
+        ASSERT_TRUE(WaitFor([&] { return driver.Enabled(consult); }));
+        driver.Click(consult);
+        const std::wstring shown = driver.Text(answer);
+        EXPECT_EQ(shown, FromUtf8(ConsultUtf16(language, u"Hello world", true)));
+        EXPECT_EQ(std::optional(shown), CommandAnswer(u"Hello world", true, c.option));
+        EXPECT_EQ(driver.Close(), 0u) << "the exit code";
+    }
+    for (std::size_t i = 0; i < variables.size(); ++i)
+        SetEnvironmentVariableW(variables[i], saved[i].empty() ? nullptr : saved[i].c_str());
+}
+
 } // namespace ostrevan::win32::testing
