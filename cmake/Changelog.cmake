@@ -28,7 +28,7 @@ if(NOT OSTREVAN_RELEASE_DATE)
     message(FATAL_ERROR "CHANGELOG.md has no section '## VERSION - YYYY-MM-DD'")
 endif()
 
-# The date as a changelog trailer gives it, "Tue, 15 Dec 2026 00:00:00 +0000": the day of the
+# The day as a changelog trailer gives it, "Tue, 15 Dec 2026", before the time: the day of the
 # week by Sakamoto's method, which counts from Sunday.
 function(ostrevan_changelog_date year month day result)
     string(REGEX REPLACE "^0" "" month ${month})
@@ -48,7 +48,7 @@ function(ostrevan_changelog_date year month day result)
     if(day LESS 10)
         set(day 0${day})
     endif()
-    set(${result} "${weekday_name}, ${day} ${month_name} ${year} 00:00:00 +0000" PARENT_SCOPE)
+    set(${result} "${weekday_name}, ${day} ${month_name} ${year}" PARENT_SCOPE)
 endfunction()
 
 # ostrevan_debian_changelog(OUTPUT PACKAGE MAINTAINER): every section of CHANGELOG.md as an entry
@@ -56,13 +56,23 @@ endfunction()
 # package without a Debian revision. The file is rewritten only when its text changes.
 function(ostrevan_debian_changelog output package maintainer)
     set(text "")
+    set(previous_date "")
+    set(hour 23)
     set(open_entry "")
     foreach(line IN LISTS ostrevan_changelog_lines)
         if(line MATCHES "${OSTREVAN_CHANGELOG_HEADING}")
             string(APPEND text "${open_entry}")
             ostrevan_changelog_date(${CMAKE_MATCH_2} ${CMAKE_MATCH_3} ${CMAKE_MATCH_4} date)
+            # Versions released on one day keep their order by the hour: the newest at 23:00, the
+            # one before it at 22:00, as Debian wants each entry newer than the last.
+            if(date STREQUAL previous_date)
+                math(EXPR hour "${hour} - 1")
+            else()
+                set(hour 23)
+            endif()
+            set(previous_date "${date}")
             string(APPEND text "${package} (${CMAKE_MATCH_1}) unstable; urgency=medium\n\n")
-            set(open_entry "\n -- ${maintainer}  ${date}\n\n")
+            set(open_entry "\n -- ${maintainer}  ${date} ${hour}:00:00 +0000\n\n")
         elseif(NOT open_entry)
             # The title and the words on the format before the first section.
         elseif(line MATCHES "^- (.+)$")

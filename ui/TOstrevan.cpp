@@ -51,6 +51,11 @@ TOstrevan::TOstrevan(const ostrevan::Language& language, QWidget* parent)
     ui->Velmarch->setAccessibleName(FromUtf8(Words.VelmarchName));
     ui->Question->setAccessibleName(FromUtf8(Words.QuestionName));
     ui->Answer->setAccessibleName(FromUtf8(Words.AnswerName));
+    // Hebrew and Arabic read right to left: the layouts mirror the panels and the fields (whose
+    // text margins Qt mirrors with them); the commands, placed by hand, follow in PlaceCommands.
+    if (Words.RightToLeft)
+        setLayoutDirection(Qt::RightToLeft);
+    ui->Panel2->installEventFilter(this);
     setObjectName(QStringLiteral("Ostrevan"));
     setBackgroundRole(QPalette::Button);
     QFont font(QStringLiteral("MS Sans Serif"));
@@ -116,6 +121,19 @@ void TOstrevan::ShowAnswer(std::string_view answer)
     // The same answer again leaves the field alone, caret and scroll position included.
     if (ui->Answer->document()->toRawText() != shown)
         ui->Answer->setPlainText(shown);
+}
+
+// The commands keep the layout's places in their bar, counted from its right edge in a mirrored
+// window.
+void TOstrevan::PlaceCommands()
+{
+    using namespace ostrevan::window;
+    const std::pair<QWidget*, Rect> commands[] = { { ui->Consult, ConsultBounds },
+        { ui->Clear, ClearBounds }, { ui->Velmarch, VelmarchBounds } };
+    for (const auto& [control, bounds] : commands) {
+        const QRect logical(bounds.left, bounds.top, bounds.width, bounds.height);
+        control->setGeometry(QStyle::visualRect(layoutDirection(), ui->Panel2->rect(), logical));
+    }
 }
 
 void TOstrevan::FormResize()
@@ -241,6 +259,7 @@ ostrevan::window::WindowState TOstrevan::State() const
     ostrevan::window::WindowState state{
         .hasQuestion = question.blockCount() > 1 || question.firstBlock().length() > 1,
         .commandsEnabled = ui->Consult->isEnabled(),
+        .mirrored = isRightToLeft(),
     };
     // The window's own last focused control, which it keeps while another window is active.
     using ostrevan::window::Control;
@@ -370,6 +389,11 @@ bool TOstrevan::event(QEvent* event)
 
 bool TOstrevan::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == ui->Panel2) {
+        if (event->type() == QEvent::Resize || event->type() == QEvent::LayoutDirectionChange)
+            PlaceCommands();
+        return QWidget::eventFilter(watched, event);
+    }
     if (watched == windowHandle()) {
         if (event->type() == QEvent::Expose)
             FitOuterSizeToFrame();

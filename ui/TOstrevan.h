@@ -48,6 +48,7 @@ private:
     void ClearClick();
 
     static void ApplyTextMargins(TextField& field);
+    void PlaceCommands();
     void ShowAnswer(std::string_view answer);
     QWidget& Control(ostrevan::window::Control control);
     ostrevan::window::WindowState State() const;

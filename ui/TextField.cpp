@@ -1,6 +1,7 @@
 #include "ui/TextField.h"
 
 #include <QScrollBar>
+#include <QStyle>
 
 #include <algorithm>
 
@@ -28,9 +29,15 @@ QRect TextField::ClientRect() const
     return { 0, 0, width() - 2 * frameWidth() - scrollBar, height() - 2 * frameWidth() };
 }
 
+// Qt lays viewport margins out as they are given, left on the left, whichever way the field runs;
+// in a mirrored field the rectangle is mirrored first, so the text keeps the same distances from
+// the border and the scroll bar as it does left to right.
 void TextField::SetFormattingRect(int left, int top, int right, int bottom)
 {
     const QRect client = ClientRect();
-    setViewportMargins(std::max(0, left), std::max(0, top), std::max(0, client.width() - right),
+    const QRect text = QStyle::visualRect(
+        layoutDirection(), client, QRect(QPoint(left, top), QPoint(right - 1, bottom - 1)));
+    setViewportMargins(std::max(0, text.left()), std::max(0, text.top()),
+        std::max(0, client.width() - text.left() - text.width()),
         std::max(0, client.height() - bottom));
 }

@@ -57,8 +57,8 @@ constexpr std::optional<Command> AcceleratorFor(char32_t letter, Modifiers held,
     return AcceleratorCommand(letter);
 }
 
-// Where an arrow key takes the focus from command `from`: `step` is +1 for Right and Down, -1 for
-// Left and Up. It wraps at either end and skips disabled commands (the check box is never
+// Where an arrow key takes the focus from command `from`: `step` is +1 for Down and the arrow
+// toward the next command on screen (Right, or Left in a mirrored window), -1 for the others. It wraps at either end and skips disabled commands (the check box is never
 // disabled); nullopt when no other command can take the focus.
 constexpr std::optional<Command> StepAmongCommands(
     Command from, int step, const std::array<bool, 3>& enabled)

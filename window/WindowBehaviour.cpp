@@ -106,7 +106,9 @@ Actions WindowBehaviour::KeyPressed(const WindowState& state, const KeyPress& pr
     case Key::Down: {
         if (!plain || kind != Focus::Command)
             return PassedOn();
-        const int step = press.key == Key::Right || press.key == Key::Down ? +1 : -1;
+        // Forward is toward the next command on screen, and down.
+        const Key across = state.mirrored ? Key::Left : Key::Right;
+        const int step = press.key == across || press.key == Key::Down ? +1 : -1;
         std::array<bool, Commands.size()> enabled{};
         for (std::size_t i = 0; i < Commands.size(); ++i)
             enabled[i] = CanTakeFocus(state, ControlOf(Commands[i]));

@@ -41,6 +41,9 @@ struct WindowState {
     // Consult and Erase share one enabled state; the check box is always enabled.
     bool commandsEnabled = false;
     Control focus = Control::None;
+    // The window is mirrored, as for Hebrew and Arabic: the commands run from right to left on
+    // screen, so Left steps forward through them and Right back.
+    bool mirrored = false;
 };
 
 // The keys the behaviour tells apart; every other key is Other and goes to the focused control.

@@ -142,7 +142,7 @@ class TOstrevanTest : public WindowFixture {
             break;
         case StepKind::Open:
             window.reset();
-            OpenWindow();
+            OpenWindow(*Speaking);
             break;
         }
     }
@@ -433,16 +433,33 @@ private slots:
         QVERIFY(Consult()->isEnabled());
     }
 
+    // Every row in English, in Japanese and in Arabic, whose window is mirrored: each row in the
+    // languages whose direction it holds for.
     void followsTheScenarios_data()
     {
         QTest::addColumn<int>("row");
-        for (std::size_t i = 0; i < std::size(layout::scenarios::Scenarios); ++i)
-            QTest::newRow(layout::scenarios::Scenarios[i].name.data()) << static_cast<int>(i);
+        QTest::addColumn<QString>("language");
+        for (const char* tag : { "en", "ja", "ar" }) {
+            const bool mirrored = ostrevan::LanguageFor(tag).RightToLeft;
+            for (std::size_t i = 0; i < std::size(layout::scenarios::Scenarios); ++i) {
+                const layout::scenarios::Scenario& scenario = layout::scenarios::Scenarios[i];
+                if (scenario.direction
+                    == (mirrored ? layout::scenarios::Direction::LeftToRight
+                                 : layout::scenarios::Direction::RightToLeft))
+                    continue;
+                QTest::addRow("%s: %s", tag, scenario.name.data())
+                    << static_cast<int>(i) << QString::fromLatin1(tag);
+            }
+        }
     }
     void followsTheScenarios()
     {
         QFETCH(int, row);
+        QFETCH(QString, language);
         using layout::scenarios::Answered;
+        const ostrevan::Language& speaking = ostrevan::LanguageFor(language.toStdString());
+        if (&speaking != &ostrevan::English())
+            OpenWindow(speaking);
         const layout::scenarios::Scenario& scenario
             = layout::scenarios::Scenarios[static_cast<std::size_t>(row)];
         if (scenario.holds == layout::scenarios::Holds::OnThePage)
@@ -468,7 +485,7 @@ private slots:
         QCOMPARE(Question()->toPlainText(), Text(scenario.questionAfter));
         const QByteArray answer = scenario.answer == Answered::Welcome
             ? welcome
-            : AnswerTo(question, scenario.answer == Answered::WithReference);
+            : AnswerTo(question, scenario.answer == Answered::WithReference, speaking);
         QCOMPARE(AnswerShown(),
             answer + QByteArray::fromStdString(std::string(scenario.typedIntoAnswer)));
     }
@@ -588,6 +605,35 @@ private slots:
         QCOMPARE(icon.pixel(15, 15), qRgb(0, 0, 128));
         QCOMPARE(icon.pixel(4, 8), qRgb(255, 255, 255));
         QCOMPARE(icon.pixel(11, 8), qRgb(0, 0, 0));
+    }
+
+    // In Arabic the whole window is mirrored: each control, and each field's text area inside
+    // its border and scroll bar, stands where the English window has it, counted from the right.
+    void mirrorsTheLayoutRightToLeft()
+    {
+        const auto places = [this] {
+            std::vector<QRect> rects;
+            for (QWidget* control : std::initializer_list<QWidget*>{ Question(), Answer(),
+                     Consult(), Clear(), Velmarch(), Control<QWidget>("Panel2") }) {
+                rects.push_back(QRect(control->mapTo(window.get(), QPoint()), control->size()));
+            }
+            for (QPlainTextEdit* field : { Question(), Answer() })
+                rects.push_back(field->viewport()->geometry());
+            return rects;
+        };
+        const std::vector<QRect> english = places();
+        const int width = window->width();
+        const int fieldWidths[] = { Question()->width(), Answer()->width() };
+        OpenWindow(ostrevan::LanguageFor("ar"));
+        QVERIFY(window->isRightToLeft());
+        QCOMPARE(window->width(), width);
+        const std::vector<QRect> arabic = places();
+        for (std::size_t i = 0; i < english.size(); ++i) {
+            const int within = i < 6 ? width : fieldWidths[i - 6];
+            const QRect& rect = english[i];
+            const QRect mirrored(within - rect.x() - rect.width(), rect.y(), rect.width(), rect.height());
+            QCOMPARE(Describe(arabic[i]), Describe(mirrored));
+        }
     }
 
     // Another language's window: its words in the captions, the names and the welcome, and its

@@ -41,10 +41,11 @@ inline const ostrevan::DeclarationTable& Declarations()
     return table;
 }
 
-// The engine's answer to a question field's text, by the path every window takes.
-inline QByteArray AnswerTo(const QString& question, bool reference)
+// The engine's answer to a question field's text, by the path every window takes, in UTF-8.
+inline QByteArray AnswerTo(const QString& question, bool reference,
+    const ostrevan::Language& language = ostrevan::English())
 {
-    return QByteArray::fromStdString(ostrevan::ConsultUtf16(Declarations(),
+    return QByteArray::fromStdString(ostrevan::ConsultUtf16(language,
         { reinterpret_cast<const char16_t*>(question.utf16()),
             static_cast<std::size_t>(question.size()) },
         reference));
@@ -71,11 +72,14 @@ inline QString Describe(QRect rect)
 class WindowFixture : public QObject {
 protected:
     std::unique_ptr<TOstrevan> window;
+    // The language the window was last opened in.
+    const ostrevan::Language* Speaking = &ostrevan::English();
 
-    // Shows a new window and lets its first idle pass run.
-    void OpenWindow()
+    // Shows a new window in `language` and lets its first idle pass run.
+    void OpenWindow(const ostrevan::Language& language = ostrevan::English())
     {
-        window = std::make_unique<TOstrevan>();
+        Speaking = &language;
+        window = std::make_unique<TOstrevan>(language);
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));
         // Without a window manager nothing activates a new window on an X server; a click into it
@@ -116,8 +120,8 @@ protected:
     QString RawQuestion() const { return Question()->document()->toRawText(); }
     QString AnswerText() const { return Answer()->document()->toRawText(); }
 
-    // The answer field's text as the engine writes text: its paragraphs joined by CR LF, one byte
-    // for each character.
+    // The answer field's text as the engine writes text: its paragraphs joined by CR LF, in UTF-8,
+    // where English is one byte for each character.
     QByteArray AnswerShown() const
     {
         QByteArray shown;
@@ -125,7 +129,7 @@ protected:
              block = block.next()) {
             if (block != Answer()->document()->firstBlock())
                 shown += "\r\n";
-            shown += block.text().toLatin1();
+            shown += block.text().toUtf8();
         }
         return shown;
     }

@@ -21,11 +21,13 @@ using scenarios::StepKind;
 class ModelWindow {
     FrontEnd Rules;
     WindowBehaviour Behaviour;
+    bool Mirrored;
 
 public:
-    ModelWindow(FrontEnd frontEnd, const Scenario& row)
+    ModelWindow(FrontEnd frontEnd, const Scenario& row, bool mirrored = false)
         : Rules(frontEnd)
         , Behaviour(frontEnd)
+        , Mirrored(mirrored)
         , Question(row.question)
         , Caret(Question.size())
         , Asked(row.question)
@@ -57,7 +59,7 @@ public:
             Apply(Behaviour.Activated(State()));
             break;
         case StepKind::Open:
-            *this = ModelWindow(Rules, {});
+            *this = ModelWindow(Rules, {}, Mirrored);
             Apply(WindowBehaviour::Idle(State()));
             Apply(Behaviour.Opened());
             break;
@@ -67,7 +69,10 @@ public:
 
     WindowState State() const
     {
-        return { .hasQuestion = !Question.empty(), .commandsEnabled = Enabled, .focus = Focused };
+        return { .hasQuestion = !Question.empty(),
+            .commandsEnabled = Enabled,
+            .focus = Focused,
+            .mirrored = Mirrored };
     }
 
     std::string Question;
@@ -164,16 +169,24 @@ TEST(WindowBehaviour, FollowsEveryScenario)
         for (const Scenario& row : scenarios::Scenarios) {
             if (row.holds == each.others)
                 continue;
-            SCOPED_TRACE(std::string(each.name) + ": " + std::string(row.name));
-            ModelWindow window(each.frontEnd, row);
-            for (const scenarios::Step& step : row.steps)
-                window.Run(step);
-            EXPECT_EQ(window.Focused, row.focusAfter) << "the focus";
-            EXPECT_EQ(window.Enabled, row.enabledAfter) << "the commands' enabled state";
-            EXPECT_EQ(window.Ticked, row.tickedAfter) << "the check box";
-            EXPECT_EQ(window.Question, row.questionAfter) << "the question";
-            EXPECT_EQ(window.Answer, row.answer) << "the answer";
-            EXPECT_EQ(window.TypedIntoAnswer, row.typedIntoAnswer) << "typed into Answer";
+            // Each row in each direction it holds for: a mirrored window too, as for Arabic.
+            for (const bool mirrored : { false, true }) {
+                if (row.direction
+                    == (mirrored ? scenarios::Direction::LeftToRight
+                                 : scenarios::Direction::RightToLeft))
+                    continue;
+                SCOPED_TRACE(std::string(each.name) + (mirrored ? ", mirrored: " : ": ")
+                    + std::string(row.name));
+                ModelWindow window(each.frontEnd, row, mirrored);
+                for (const scenarios::Step& step : row.steps)
+                    window.Run(step);
+                EXPECT_EQ(window.Focused, row.focusAfter) << "the focus";
+                EXPECT_EQ(window.Enabled, row.enabledAfter) << "the commands' enabled state";
+                EXPECT_EQ(window.Ticked, row.tickedAfter) << "the check box";
+                EXPECT_EQ(window.Question, row.questionAfter) << "the question";
+                EXPECT_EQ(window.Answer, row.answer) << "the answer";
+                EXPECT_EQ(window.TypedIntoAnswer, row.typedIntoAnswer) << "typed into Answer";
+            }
         }
     }
 }

@@ -28,6 +28,10 @@ struct Step {
 // with the dictionary reference.
 enum class Answered { Welcome, Plain, WithReference };
 
+// Which windows a row holds for by their direction: the arrows across step the other way in a
+// mirrored window, laid out right to left for Hebrew and Arabic.
+enum class Direction { Either, LeftToRight, RightToLeft };
+
 // Which windows a row's outcome holds for, where a named exception sets the page apart.
 enum class Holds { Everywhere, OnTheDesktop, OnThePage };
 
@@ -56,6 +60,7 @@ struct Scenario {
 
     // A row that shows one side of a named exception holds for that side's windows alone.
     Holds holds = Holds::Everywhere;
+    Direction direction = Direction::Either;
 
     std::string_view skipQt{};
     std::string_view skipWindows{};
@@ -165,27 +170,42 @@ inline constexpr Scenario Scenarios[] = {
     // The arrow keys step among the commands, wrapping and skipping disabled buttons.
     { .name = "Right steps from Consult to Erase", .question = "plot", .focus = Control::Consult,
         .steps = { Press(Key::Right) }, .focusAfter = Control::Clear, .enabledAfter = true,
-        .questionAfter = "plot" },
+        .questionAfter = "plot", .direction = Direction::LeftToRight },
     { .name = "Down steps from Erase to the check box", .question = "plot",
         .focus = Control::Clear, .steps = { Press(Key::Down) }, .focusAfter = Control::Velmarch,
         .enabledAfter = true, .questionAfter = "plot" },
     { .name = "Right wraps from the check box to Consult", .question = "plot",
         .focus = Control::Velmarch, .steps = { Press(Key::Right) },
-        .focusAfter = Control::Consult, .enabledAfter = true, .questionAfter = "plot" },
+        .focusAfter = Control::Consult, .enabledAfter = true, .questionAfter = "plot", .direction = Direction::LeftToRight },
     { .name = "Down wraps from the check box to Consult", .question = "plot",
         .focus = Control::Velmarch, .steps = { Press(Key::Down) },
         .focusAfter = Control::Consult, .enabledAfter = true, .questionAfter = "plot" },
     { .name = "Left wraps from Consult to the check box", .question = "plot",
         .focus = Control::Consult, .steps = { Press(Key::Left) },
-        .focusAfter = Control::Velmarch, .enabledAfter = true, .questionAfter = "plot" },
+        .focusAfter = Control::Velmarch, .enabledAfter = true, .questionAfter = "plot", .direction = Direction::LeftToRight },
     { .name = "Up steps from the check box to Erase", .question = "plot",
         .focus = Control::Velmarch, .steps = { Press(Key::Up) }, .focusAfter = Control::Clear,
         .enabledAfter = true, .questionAfter = "plot" },
     { .name = "the arrows skip disabled buttons", .question = "", .focus = Control::Velmarch,
-        .steps = { Press(Key::Right) }, .focusAfter = Control::Velmarch },
+        .steps = { Press(Key::Right) }, .focusAfter = Control::Velmarch, .direction = Direction::LeftToRight },
+    { .name = "in a mirrored window, Left steps from Consult to Erase", .question = "plot",
+        .focus = Control::Consult, .steps = { Press(Key::Left) }, .focusAfter = Control::Clear,
+        .enabledAfter = true, .questionAfter = "plot", .direction = Direction::RightToLeft },
+    { .name = "in a mirrored window, Right wraps from Consult to the check box", .question = "plot",
+        .focus = Control::Consult, .steps = { Press(Key::Right) },
+        .focusAfter = Control::Velmarch, .enabledAfter = true, .questionAfter = "plot",
+        .direction = Direction::RightToLeft },
+    { .name = "in a mirrored window, Left wraps from the check box to Consult", .question = "plot",
+        .focus = Control::Velmarch, .steps = { Press(Key::Left) },
+        .focusAfter = Control::Consult, .enabledAfter = true, .questionAfter = "plot",
+        .direction = Direction::RightToLeft },
+    { .name = "in a mirrored window, Left skips disabled buttons", .question = "",
+        .focus = Control::Velmarch, .steps = { Press(Key::Left) },
+        .focusAfter = Control::Velmarch, .direction = Direction::RightToLeft },
     { .name = "in Question the arrows move the caret", .question = "plot",
         .focus = Control::Question, .steps = { Press(Key::Left), Letter(U'x') },
-        .focusAfter = Control::Question, .enabledAfter = true, .questionAfter = "ploxt" },
+        .focusAfter = Control::Question, .enabledAfter = true, .questionAfter = "ploxt",
+        .direction = Direction::LeftToRight },
 
     // Alt with a button's letter clicks it where the focus is, and nothing while it is disabled;
     // the check box's moves the focus to it and toggles it. Either case will do.
