@@ -40,8 +40,9 @@ int Packed(const Actions& actions)
 
 extern "C" {
 
-EMSCRIPTEN_KEEPALIVE int ostrevan_key_pressed(
-    int hasQuestion, int commandsEnabled, int focus, int key, int letter, int modifiers)
+// `mirrored`: the page runs right to left, as in Hebrew and Arabic.
+EMSCRIPTEN_KEEPALIVE int ostrevan_key_pressed(int hasQuestion, int commandsEnabled, int focus,
+    int mirrored, int key, int letter, int modifiers)
 {
     const KeyPress press{ .key = static_cast<Key>(key),
         .letter = static_cast<char32_t>(letter),
@@ -49,7 +50,9 @@ EMSCRIPTEN_KEEPALIVE int ostrevan_key_pressed(
             .control = (modifiers & 2) != 0,
             .meta = (modifiers & 4) != 0 },
         .shift = (modifiers & 8) != 0 };
-    return Packed(Behaviour.KeyPressed(StateOf(hasQuestion, commandsEnabled, focus), press));
+    WindowState state = StateOf(hasQuestion, commandsEnabled, focus);
+    state.mirrored = mirrored != 0;
+    return Packed(Behaviour.KeyPressed(state, press));
 }
 
 EMSCRIPTEN_KEEPALIVE int ostrevan_command_clicked(

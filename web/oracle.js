@@ -133,8 +133,9 @@ export async function loadOracle(options = {}) {
 
     // The window's shared behaviour: each takes what the page holds, [hasQuestion,
     // commandsEnabled, focus], and gives the actions packed as BehaviourExports.cpp says.
-    keyPressed: (state, key, letter, modifiers) =>
-      wasm.ostrevan_key_pressed(...state, key, letter, modifiers),
+    // `mirrored`: the page runs right to left, so Left steps forward through the commands.
+    keyPressed: (state, mirrored, key, letter, modifiers) =>
+      wasm.ostrevan_key_pressed(...state, mirrored ? 1 : 0, key, letter, modifiers),
     commandClicked: (state, command) => wasm.ostrevan_command_clicked(...state, command),
     idle: (state) => wasm.ostrevan_idle(...state),
     opened: () => wasm.ostrevan_opened(),

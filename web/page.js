@@ -194,7 +194,8 @@ function keyDown(event) {
   const key = letter ? Letter : (Keys[event.key] ?? Other);
   const modifiers = event.altKey | (event.ctrlKey << 1) | (event.metaKey << 2) | (event.shiftKey << 3);
   const code = letter ? letter.codePointAt(0) : 0;
-  if (apply(oracle.keyPressed(state(), key, code, modifiers))) return;
+  const mirrored = document.documentElement.dir === 'rtl';
+  if (apply(oracle.keyPressed(state(), mirrored, key, code, modifiers))) return;
   event.preventDefault();
   updateCommandButtons();
 }

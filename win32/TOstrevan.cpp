@@ -29,8 +29,7 @@ std::wstring Widened(std::string_view text)
     const int size
         = MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), nullptr, 0);
     std::wstring wide(static_cast<std::size_t>(std::max(size, 0)), L'\0');
-    MultiByteToWideChar(
-        CP_UTF8, 0, text.data(), static_cast<int>(text.size()), wide.data(), size);
+    MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), wide.data(), size);
     return wide;
 }
 
@@ -92,9 +91,12 @@ TOstrevan::TOstrevan(HINSTANCE instance, ostrevan::win32::Application& applicati
     // turns out to be on.
     const layout::Size outer
         = layout::Scaled(layout::OuterSize, ostrevan::win32::DotsPerInch(nullptr));
-    Window = CreateWindowExW(WS_EX_CONTROLPARENT, WindowClass, Widened(layout::Caption).c_str(),
-        WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, 0, 0, outer.width, outer.height, nullptr, nullptr,
-        instance, this);
+    // Hebrew and Arabic read right to left: Windows mirrors the window, every control in it and
+    // the edit controls' text rectangles, and the code keeps its left-to-right coordinates.
+    const DWORD mirrored = Words.RightToLeft ? WS_EX_LAYOUTRTL : 0;
+    Window = CreateWindowExW(WS_EX_CONTROLPARENT | mirrored, WindowClass,
+        Widened(layout::Caption).c_str(), WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, 0, 0, outer.width,
+        outer.height, nullptr, nullptr, instance, this);
 }
 
 TOstrevan::~TOstrevan()
@@ -347,7 +349,8 @@ HWND TOstrevan::Control(ostrevan::window::Control control) const
 ostrevan::window::WindowState TOstrevan::State() const
 {
     ostrevan::window::WindowState state{ .hasQuestion = GetWindowTextLengthW(Question) > 0,
-        .commandsEnabled = IsWindowEnabled(Consult) != FALSE };
+        .commandsEnabled = IsWindowEnabled(Consult) != FALSE,
+        .mirrored = (GetWindowLongW(Window, GWL_EXSTYLE) & WS_EX_LAYOUTRTL) != 0 };
     const HWND focus = GetFocus();
     for (const ostrevan::window::Control control : ostrevan::window::TabOrder)
         if (focus == Control(control))

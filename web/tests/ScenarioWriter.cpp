@@ -117,6 +117,19 @@ std::string_view AnswerName(Answered answer)
     return "welcome";
 }
 
+std::string_view DirectionName(Direction direction)
+{
+    switch (direction) {
+    case Direction::Either:
+        break;
+    case Direction::LeftToRight:
+        return "ltr";
+    case Direction::RightToLeft:
+        return "rtl";
+    }
+    return "either";
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -137,7 +150,8 @@ int main(int argc, char** argv)
             + ", \"enabledAfter\": " + (row.enabledAfter ? "true" : "false")
             + ", \"tickedAfter\": " + (row.tickedAfter ? "true" : "false") + ", \"questionAfter\": "
             + Quoted(row.questionAfter) + ", \"answer\": " + Quoted(AnswerName(row.answer))
-            + ", \"typedIntoAnswer\": " + Quoted(row.typedIntoAnswer) + ", \"skip\": "
+            + ", \"typedIntoAnswer\": " + Quoted(row.typedIntoAnswer) + ", \"direction\": "
+            + Quoted(DirectionName(row.direction)) + ", \"skip\": "
             + Quoted(row.holds == Holds::OnTheDesktop ? NotHeldBecause(row.holds) : row.skipPage)
             + " }";
     }

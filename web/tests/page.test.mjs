@@ -246,10 +246,20 @@ test('Erase empties Question, and Ctrl+Z brings it back', async () => {
 // The window's shared scenarios, as the build wrote them out beside the page.
 const Scenarios = JSON.parse(readFileSync(scenariosFile, 'utf8'));
 
+// Every row in English; the rows for a mirrored window, and those that hold either way, in Arabic
+// too, where the page runs right to left.
 test('the shared scenarios', async (t) => {
-  for (const row of Scenarios) {
-    await t.test(row.name, { skip: row.skip || false }, async () => {
-      await reset();
+  const runs = [
+    ...Scenarios.filter((row) => row.direction !== 'rtl').map((row) => ({ row, language: 'en' })),
+    ...Scenarios.filter((row) => row.direction !== 'ltr').map((row) => ({ row, language: 'ar' })),
+  ];
+  for (const { row, language } of runs) {
+    await t.test(`${language}: ${row.name}`, { skip: row.skip || false }, async () => {
+      const welcome = language === 'en' ? Welcome : pageWords[language].welcome.join('\n');
+      const answerTo = (text, reference) =>
+        language === 'en' ? consultAnswer(text, reference) : consultAnswerIn(language, text, reference);
+      await page.goto(language === 'en' ? server.url : `${server.url}?lang=${language}`);
+      await page.waitForSelector('html[data-ready="true"]');
       // Filled in without a click, which would move where Tab starts from; carets at the end.
       await page.evaluate((question, focus) => {
         const field = document.getElementById('question');
@@ -266,6 +276,7 @@ test('the shared scenarios', async (t) => {
       for (const step of row.steps) {
         if (step.open) {
           await reset();
+          if (language !== 'en') await page.waitForFunction(() => document.documentElement.lang !== 'en');
         } else if (step.click) {
           await page.click(`#${step.click}`);
         } else {
@@ -280,10 +291,12 @@ test('the shared scenarios', async (t) => {
       assert.equal(s.clearEnabled, row.enabledAfter, 'Erase enabled');
       assert.equal(s.checked, row.tickedAfter, 'check box');
       assert.equal(s.question, row.questionAfter, 'question');
-      const answer = row.answer === 'welcome' ? Welcome : consultAnswer(row.question, row.answer === 'withReference');
-      assert.equal(s.answer, answer + row.typedIntoAnswer, 'answer');
+      const answer = row.answer === 'welcome' ? welcome : answerTo(row.question, row.answer === 'withReference');
+      if (row.answer !== 'welcome' && language !== 'en') await answerHasCome();
+      assert.equal((await state()).answer, answer + row.typedIntoAnswer, 'answer');
     });
   }
+  await open(); // the English page the later tests start from
 });
 
 const testOracleLoaded = loadTestOracle(path.join(pageDirectory, '..', 'bin'));
@@ -653,7 +666,8 @@ test('keeps nothing of the question', async () => {
   assert.equal(stored.cookies, '');
   const files = ['/', '/index.html', '/manifest.webmanifest', '/ostrevan.svg', '/ostrevan-192.png', '/ostrevan-512.png',
     '/cp932.bin', '/cp936.bin', '/cp949.bin', '/cp950.bin'];
-  assert.deepEqual(stored.cached.filter((file) => !files.includes(file)), [], 'the cache holds only the page\'s files');
+  const ownFile = (file) => files.includes(file) || /^\/words-[\w-]+\.json$/.test(file);
+  assert.deepEqual(stored.cached.filter((file) => !ownFile(file)), [], 'the cache holds only the page\'s files');
 });
 
 test('can be installed as an app', async () => {

@@ -8,6 +8,7 @@
 #include "win32/Dpi.h"
 #include "win32/TOstrevan.h"
 #include "win32/tests/WindowDriver.h"
+#include "window/UserLanguage.h"
 #include "window/WindowLayout.h"
 #include "window/WindowTexts.h"
 #include "window/tests/WindowScenarios.h"
@@ -443,29 +444,56 @@ TEST_F(Window, ErasesUndoablyAndKeepsTheAnswerAndTheBox)
 
 // The shared scenarios, each through the real window: keys from the keyboard, clicks as BM_CLICK
 // gives them, and another window activated in between.
-TEST_F(Window, FollowsTheScenarios)
-{
-    using layout::scenarios::Answered;
-    using layout::scenarios::StepKind;
-    const auto control = [&](layout::Control which) -> HWND {
+// The window's controls, as a test finds them in a running window.
+struct Controls {
+    HWND question;
+    HWND answer;
+    HWND consult;
+    HWND clear;
+    HWND velmarch;
+
+    explicit Controls(const WindowDriver& driver)
+        : question(driver.Item(TOstrevan::QuestionId))
+        , answer(driver.Item(TOstrevan::AnswerId))
+        , consult(driver.Item(TOstrevan::ConsultId))
+        , clear(driver.Item(TOstrevan::ClearId))
+        , velmarch(driver.Item(TOstrevan::VelmarchId))
+    {
+    }
+
+    HWND Of(layout::Control which) const
+    {
         switch (which) {
         case layout::Control::None:
             break;
         case layout::Control::Consult:
-            return Consult;
+            return consult;
         case layout::Control::Clear:
-            return Clear;
+            return clear;
         case layout::Control::Velmarch:
-            return Velmarch;
+            return velmarch;
         case layout::Control::Answer:
-            return Answer;
+            return answer;
         case layout::Control::Question:
-            return Question;
+            return question;
         }
         return nullptr;
-    };
+    }
+};
+
+// Runs every row of the shared scenarios that holds for a window in `language`, mirrored or not.
+void FollowScenarios(WindowDriver& driver, const Language& language)
+{
+    using layout::scenarios::Answered;
+    using layout::scenarios::Direction;
+    using layout::scenarios::StepKind;
+    const Controls controls(driver);
+    const std::wstring welcome = FromUtf8(WelcomeText(language));
     for (const layout::scenarios::Scenario& row : layout::scenarios::Scenarios) {
-        SCOPED_TRACE(std::string(row.name));
+        SCOPED_TRACE(std::string(language.Tag) + ": " + std::string(row.name));
+        if (row.direction
+            == (language.RightToLeft ? Direction::LeftToRight : Direction::RightToLeft))
+            continue;
         const std::string_view skip = row.holds == layout::scenarios::Holds::OnThePage
             ? layout::scenarios::NotHeldBecause(row.holds)
             : row.skipWindows;
@@ -475,20 +503,19 @@ TEST_F(Window, FollowsTheScenarios)
             continue;
         }
         // A fresh state: the welcome in Answer, the box clear, the question as the row needs.
-        SendMessageW(
-            Answer, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(Shown(layout::Welcome).c_str()));
-        if (driver->Checked(Velmarch))
-            driver->Click(Velmarch);
+        SendMessageW(controls.answer, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(welcome.c_str()));
+        if (driver.Checked(controls.velmarch))
+            driver.Click(controls.velmarch);
         const std::wstring question = Lines(row.question);
-        driver->SetText(Question, question);
-        ASSERT_TRUE(WaitFor([&] { return driver->Enabled(Consult) == !question.empty(); }));
-        driver->Press(VK_ESCAPE); // brings the window to the front
-        const HWND from = control(row.focus);
-        driver->PlaceFocus(from != nullptr ? from : driver->Window());
-        ASSERT_EQ(driver->Focus(), from) << "the starting focus";
+        driver.SetText(controls.question, question);
+        ASSERT_TRUE(WaitFor([&] { return driver.Enabled(controls.consult) == !question.empty(); }));
+        driver.Press(VK_ESCAPE); // brings the window to the front
+        const HWND from = controls.Of(row.focus);
+        driver.PlaceFocus(from != nullptr ? from : driver.Window());
+        ASSERT_EQ(driver.Focus(), from) << "the starting focus";
         // Carets at the end, as where typing a question leaves them.
-        for (const HWND field : { Question, Answer }) {
-            const auto end = static_cast<WPARAM>(driver->Text(field).size());
+        for (const HWND field : { controls.question, controls.answer }) {
+            const auto end = static_cast<WPARAM>(driver.Text(field).size());
             SendMessageW(field, EM_SETSEL, end, static_cast<LPARAM>(end));
         }
 
@@ -497,34 +524,40 @@ TEST_F(Window, FollowsTheScenarios)
             case StepKind::End:
                 break;
             case StepKind::Press:
-                driver->Press(VirtualKey(step.press), Held(step.press));
+                driver.Press(VirtualKey(step.press), Held(step.press));
                 break;
             case StepKind::Click:
-                driver->Click(control(layout::ControlOf(step.command)));
+                driver.Click(controls.Of(layout::ControlOf(step.command)));
                 break;
             case StepKind::AwayAndBack:
-                EXPECT_TRUE(driver->SwitchAwayAndBack()) << "another window took the activation";
+                EXPECT_TRUE(driver.SwitchAwayAndBack()) << "another window took the activation";
                 break;
             case StepKind::Open:
                 // Skipped above: the driver opens the window once, at the start of every test.
                 break;
             }
             // The idle pass after an erasing disables both buttons.
-            driver->Settle();
+            driver.Settle();
         }
 
-        EXPECT_EQ(driver->Focus(), control(row.focusAfter)) << "the focus";
-        EXPECT_EQ(driver->Enabled(Consult), row.enabledAfter) << "Consult enabled";
-        EXPECT_EQ(driver->Enabled(Clear), row.enabledAfter) << "Erase enabled";
-        EXPECT_EQ(driver->Checked(Velmarch), row.tickedAfter) << "the check box";
-        EXPECT_EQ(driver->Text(Question), Lines(row.questionAfter)) << "the question";
+        EXPECT_EQ(driver.Focus(), controls.Of(row.focusAfter)) << "the focus";
+        EXPECT_EQ(driver.Enabled(controls.consult), row.enabledAfter) << "Consult enabled";
+        EXPECT_EQ(driver.Enabled(controls.clear), row.enabledAfter) << "Erase enabled";
+        EXPECT_EQ(driver.Checked(controls.velmarch), row.tickedAfter) << "the check box";
+        EXPECT_EQ(driver.Text(controls.question), Lines(row.questionAfter)) << "the question";
         const std::wstring answer = row.answer == Answered::Welcome
-            ? Shown(layout::Welcome)
-            : EngineAnswer(std::u16string(question.begin(), question.end()),
-                row.answer == Answered::WithReference);
-        EXPECT_EQ(driver->Text(Answer), answer + Lines(row.typedIntoAnswer)) << "the answer";
-        ASSERT_TRUE(driver->Running()) << "the window is still open";
+            ? welcome
+            : FromUtf8(ConsultUtf16(language, std::u16string(question.begin(), question.end()),
+                row.answer == Answered::WithReference));
+        EXPECT_EQ(driver.Text(controls.answer), answer + Lines(row.typedIntoAnswer))
+            << "the answer";
+        ASSERT_TRUE(driver.Running()) << "the window is still open";
     }
+}
+
+TEST_F(Window, FollowsTheScenarios)
+{
+    FollowScenarios(*driver, window::UserLanguage());
 }
 
 TEST_F(Window, TypesTheAcceleratorLettersInTheFields)
@@ -596,54 +629,68 @@ TEST_F(Window, GivesTheEnginesAnswerAThousandTimesInARow)
 }
 
 } // namespace
-// The window in the language the user reads. Windows states it as the user's display languages;
-// Wine takes those from the locale of each process, which the window inherits from this test.
+// The language the window speaks: the one the user's display languages choose, as for any
+// program in this session. scripts/test-windows-window runs these tests in English, and again with
+// Wine's display language set to Japanese and to Arabic, naming the language it expects in
+// OSTREVAN_TEST_LANGUAGE, so that a session that fell back to English fails.
+const Language& SessionLanguage()
+{
+    return window::UserLanguage();
+}
+
 TEST(WindowLanguage, SpeaksTheUsersDisplayLanguage)
 {
-    struct LanguageCase {
-        const wchar_t* locale;
-        std::string_view tag;
-        const wchar_t* option;
-    };
-    constexpr LanguageCase Cases[] = {
-        { L"ja_JP.UTF-8", "ja", L"ja" },
-        { L"ar_EG.UTF-8", "ar", L"ar" },
-        { L"ru_RU.UTF-8", "ru", L"ru" },
-        { L"pt_PT.UTF-8", "pt-BR", L"pt-PT" },
-    };
-    std::array<std::wstring, 2> saved;
-    const std::array<const wchar_t*, 2> variables{ L"LC_ALL", L"LANG" };
-    for (std::size_t i = 0; i < variables.size(); ++i) {
-        const wchar_t* value = _wgetenv(variables[i]);
-        saved[i] = value != nullptr ? value : L"";
+    const Language& language = SessionLanguage();
+    if (const char* expected = std::getenv("OSTREVAN_TEST_LANGUAGE")) {
+        ASSERT_EQ(language.Tag, std::string_view(expected)) << "the session's display language";
     }
-    for (const LanguageCase& c : Cases) {
-        SCOPED_TRACE(std::string(c.tag));
-        for (const wchar_t* variable : variables)
-            SetEnvironmentVariableW(variable, c.locale);
-        WindowDriver driver(ProgramFolder() + L"ostrevan.exe");
-        ASSERT_TRUE(driver.Started());
-        const Language& language = LanguageFor(c.tag);
-        const HWND question = driver.Item(TOstrevan::QuestionId);
-        const HWND answer = driver.Item(TOstrevan::AnswerId);
-        const HWND consult = driver.Item(TOstrevan::ConsultId);
-        const HWND velmarch = driver.Item(TOstrevan::VelmarchId);
-        EXPECT_EQ(driver.Text(consult), FromUtf8(language.ConsultCaption));
-        EXPECT_EQ(driver.Text(driver.Item(TOstrevan::ClearId)), FromUtf8(language.ClearCaption));
-        EXPECT_EQ(driver.Text(velmarch), FromUtf8(language.VelmarchCaption));
-        EXPECT_EQ(driver.Text(answer), FromUtf8(WelcomeText(language)));
-        driver.PlaceFocus(question);
-        driver.Type(u"Hello world");
-        driver.Click(velmarch);
-        ASSERT_TRUE(WaitFor([&] { return driver.Enabled(consult); }));
-        driver.Click(consult);
-        const std::wstring shown = driver.Text(answer);
-        EXPECT_EQ(shown, FromUtf8(ConsultUtf16(language, u"Hello world", true)));
-        EXPECT_EQ(std::optional(shown), CommandAnswer(u"Hello world", true, c.option));
-        EXPECT_EQ(driver.Close(), 0u) << "the exit code";
+    WindowDriver driver(ProgramFolder() + L"ostrevan.exe");
+    ASSERT_TRUE(driver.Started());
+    const Controls controls(driver);
+    EXPECT_EQ(driver.Text(controls.consult), FromUtf8(language.ConsultCaption));
+    EXPECT_EQ(driver.Text(controls.clear), FromUtf8(language.ClearCaption));
+    EXPECT_EQ(driver.Text(controls.velmarch), FromUtf8(language.VelmarchCaption));
+    EXPECT_EQ(driver.Text(controls.answer), FromUtf8(WelcomeText(language)));
+    driver.PlaceFocus(controls.question);
+    driver.Type(u"Hello world");
+    driver.Click(controls.velmarch);
+    ASSERT_TRUE(WaitFor([&] { return driver.Enabled(controls.consult); }));
+    driver.Click(controls.consult);
+    const std::wstring shown = driver.Text(controls.answer);
+    EXPECT_EQ(shown, FromUtf8(ConsultUtf16(language, u"Hello world", true)));
+    // The command, told the language, gives the same text as the window shows.
+    const std::wstring tag(language.Tag.begin(), language.Tag.end());
+    EXPECT_EQ(std::optional(shown), CommandAnswer(u"Hello world", true, tag));
+    EXPECT_EQ(driver.Close(), 0u) << "the exit code";
+}
+
+// Each command stands on screen at the layout's distance from the leading edge of its bar: the
+// left edge, or in a mirrored window (Hebrew, Arabic) the right one.
+TEST(WindowLanguage, PlacesTheCommandsFromTheLeadingEdge)
+{
+    const Language& language = SessionLanguage();
+    WindowDriver driver(ProgramFolder() + L"ostrevan.exe");
+    ASSERT_TRUE(driver.Started());
+    const bool mirrored = (GetWindowLongW(driver.Window(), GWL_EXSTYLE) & WS_EX_LAYOUTRTL) != 0;
+    EXPECT_EQ(mirrored, language.RightToLeft);
+    const int dotsPerInch = ExpectedDotsPerInch();
+    RECT bar{};
+    GetWindowRect(driver.Item(TOstrevan::Panel2Id), &bar);
+    const std::pair<int, layout::Rect> commands[]
+        = { { TOstrevan::ConsultId, layout::ConsultBounds },
+              { TOstrevan::ClearId, layout::ClearBounds },
+              { TOstrevan::VelmarchId, layout::VelmarchBounds } };
+    for (const auto& [id, logical] : commands) {
+        SCOPED_TRACE(id);
+        const layout::Rect bounds = layout::Scaled(logical, dotsPerInch);
+        RECT rect{};
+        GetWindowRect(driver.Item(id), &rect);
+        EXPECT_EQ(mirrored ? bar.right - rect.right : rect.left - bar.left, bounds.left);
+        EXPECT_EQ(rect.top - bar.top, bounds.top);
+        EXPECT_EQ(rect.right - rect.left, bounds.width);
+        EXPECT_EQ(rect.bottom - rect.top, bounds.height);
     }
-    for (std::size_t i = 0; i < variables.size(); ++i)
-        SetEnvironmentVariableW(variables[i], saved[i].empty() ? nullptr : saved[i].c_str());
+    EXPECT_EQ(driver.Close(), 0u) << "the exit code";
 }
 
 } // namespace ostrevan::win32::testing
