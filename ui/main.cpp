@@ -2,6 +2,7 @@
 // console login, an SSH session without forwarding), it says so in one line and ends with status 1
 // instead of letting Qt abort with its advice about reinstalling.
 
+#include "ui/Speaking.h"
 #include "ui/TOstrevan.h"
 #include "window/TaskBarName.h"
 #include "window/UserLanguage.h"
@@ -68,7 +69,10 @@ int main(int argc, char* argv[])
     const QString appId = QStringLiteral("io.github.ostrevan.Ostrevan");
     QGuiApplication::setDesktopFileName(appId);
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/MAINICON.png")));
-    TOstrevan Ostrevan(ostrevan::window::UserLanguage());
+    const ostrevan::Language& language = ostrevan::window::UserLanguage();
+    QTranslator qtWords;
+    SpeakLanguage(language, qtWords);
+    TOstrevan Ostrevan(language);
     Ostrevan.show();
     // The desktop's icon theme takes over from the built-in picture where it holds our icon.
     // Looking it up reads the theme's folders, which took as long as the rest of the start-up

@@ -216,7 +216,7 @@ function fitAnswer() {
 }
 
 // Where a scroll bar takes little or no width, as on phones, the text still keeps this far from
-// the left border.
+// the border it starts at.
 const LeastLeftMargin = 6;
 
 // The window's text margins, from each field's outer size and its scroll bar's width.
@@ -228,9 +228,11 @@ function applyTextMargins() {
     const vertical = borders('Top') + borders('Bottom');
     const scrollBar = field.offsetWidth - field.clientWidth - horizontal;
     const rect = oracle.formattingRect(field.offsetWidth, field.offsetHeight, scrollBar);
-    field.style.paddingLeft = `${Math.max(rect.left, LeastLeftMargin)}px`;
+    // The rectangle's left and right are its start and end: in a page that runs right to left the
+    // margins mirror with the scroll bar.
+    field.style.paddingInlineStart = `${Math.max(rect.left, LeastLeftMargin)}px`;
     field.style.paddingTop = `${rect.top}px`;
-    field.style.paddingRight = `${field.clientWidth - rect.right}px`;
+    field.style.paddingInlineEnd = `${field.clientWidth - rect.right}px`;
     field.style.paddingBottom = `${field.offsetHeight - vertical - rect.bottom}px`;
   }
 }

@@ -1,4 +1,5 @@
 #include "engine/Language.h"
+#include "ui/Speaking.h"
 #include "engine/TextConsultation.h"
 #include "engine/testing/ExampleConsultations.h"
 #include "ui/tests/WindowFixture.h"
@@ -605,6 +606,33 @@ private slots:
         QCOMPARE(icon.pixel(15, 15), qRgb(0, 0, 128));
         QCOMPARE(icon.pixel(4, 8), qRgb(255, 255, 255));
         QCOMPARE(icon.pixel(11, 8), qRgb(0, 0, 0));
+    }
+
+    // Qt's own words in the text fields' menus come from Qt's translations in the window's
+    // language (Debian's qt6-translations-l10n, which the tests install), and the application
+    // runs right to left in Arabic.
+    void speaksQtsOwnWordsInTheLanguage_data()
+    {
+        QTest::addColumn<QString>("tag");
+        QTest::addColumn<bool>("translated");
+        QTest::newRow("ja") << "ja" << true;
+        QTest::newRow("ar") << "ar" << true;
+        QTest::newRow("pt-BR") << "pt-BR" << true;
+        QTest::newRow("en") << "en" << false;
+    }
+    void speaksQtsOwnWordsInTheLanguage()
+    {
+        QFETCH(QString, tag);
+        QFETCH(bool, translated);
+        const ostrevan::Language& language = ostrevan::LanguageFor(tag.toStdString());
+        QTranslator translator;
+        SpeakLanguage(language, translator);
+        const QString undo = QCoreApplication::translate("QWidgetTextControl", "&Undo");
+        const Qt::LayoutDirection direction = QGuiApplication::layoutDirection();
+        QCoreApplication::removeTranslator(&translator);
+        QGuiApplication::setLayoutDirection(Qt::LeftToRight);
+        QCOMPARE(undo != QLatin1String("&Undo"), translated);
+        QCOMPARE(direction == Qt::RightToLeft, language.RightToLeft);
     }
 
     // In Arabic the whole window is mirrored: each control, and each field's text area inside

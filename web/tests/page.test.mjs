@@ -726,12 +726,59 @@ test('speaks the language the address names, and answers in it as ostrevan-consu
     await page.click('#consult');
     await answerHasCome();
     assert.equal((await state()).answer, consultAnswerIn(tag, 'Hello world', true), tag);
-    if (tag === 'ja' || tag === 'ar') await page.screenshot({ path: path.join(screenshots, `ostrevan-web-${tag}.png`) });
   }
   await page.goto(`${server.url}?lang=xx`);
   await page.waitForSelector('html[data-ready="true"]');
   assert.equal((await shownWords()).lang, 'en', 'an unknown language gets English');
   assert.equal((await state()).answer, Welcome);
+});
+
+// In Arabic the page runs right to left and the whole window mirrors: each command stands as far
+// from its bar's right edge as it stands from the left in English, and the fields' text margins
+// swap sides with their scroll bars.
+test('mirrors its layout in Arabic, and shows Japanese and Arabic whole on a phone', async () => {
+  await page.setViewport({ width: 1280, height: 800 });
+  const measure = () =>
+    page.evaluate(() => {
+      const within = { consult: 'panel2', clear: 'panel2', 'velmarch-label': 'panel2', answer: 'panel1', panel2: 'panel1' };
+      const boxes = Object.entries(within).map(([id, parent]) => {
+        const r = document.getElementById(id).getBoundingClientRect();
+        const p = document.getElementById(parent).getBoundingClientRect();
+        return { id, fromLeft: r.left - p.left, fromRight: p.right - r.right, top: r.top - p.top, width: r.width };
+      });
+      const style = getComputedStyle(document.getElementById('answer'));
+      return { boxes, padding: [parseFloat(style.paddingLeft), parseFloat(style.paddingRight)] };
+    });
+  try {
+    await open();
+    const english = await measure();
+    await page.goto(`${server.url}?lang=ar`);
+    await page.waitForSelector('html[data-ready="true"]');
+    const arabic = await measure();
+    english.boxes.forEach((box, i) => {
+      const mirrored = arabic.boxes[i];
+      assert.ok(Math.abs(mirrored.fromRight - box.fromLeft) < 0.5, `${box.id} from the right: ${mirrored.fromRight}, English from the left: ${box.fromLeft}`);
+      assert.ok(Math.abs(mirrored.top - box.top) < 0.5, `${box.id} from the top`);
+      assert.ok(Math.abs(mirrored.width - box.width) < 0.5, `${box.id} width`);
+    });
+    assert.deepEqual(arabic.padding, [...english.padding].reverse(), 'the text margins swap sides');
+    await page.setViewport({ width: 390, height: 844 });
+    for (const tag of ['ja', 'ar']) {
+      await page.goto(`${server.url}?lang=${tag}`);
+      await page.waitForSelector('html[data-ready="true"]');
+      assert.ok(
+        await page.evaluate(() => document.scrollingElement.scrollWidth <= document.documentElement.clientWidth),
+        'no sideways scrolling',
+      );
+      await typeQuestion('Hello world');
+      await page.click('#consult');
+      await answerHasCome();
+      await page.screenshot({ path: path.join(screenshots, `ostrevan-web-phone-${tag}.png`) });
+    }
+  } finally {
+    await page.setViewport({ width: 480, height: 560 });
+    await open();
+  }
 });
 
 test('follows the browser\'s languages: pt-PT gets Brazilian Portuguese', async () => {
