@@ -1,7 +1,7 @@
 #include "engine/Language.h"
-#include "ui/Speaking.h"
 #include "engine/TextConsultation.h"
 #include "engine/testing/ExampleConsultations.h"
+#include "ui/Speaking.h"
 #include "ui/tests/WindowFixture.h"
 #include "ui_ostrevan.h"
 #include "window/WindowLayout.h"
@@ -10,11 +10,14 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QGlyphRun>
 #include <QLineEdit>
 #include <QScreen>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QStyle>
+#include <QStyleOptionButton>
+#include <QTextLayout>
 
 namespace {
 
@@ -608,6 +611,89 @@ private slots:
         QCOMPARE(icon.pixel(11, 8), qRgb(0, 0, 0));
     }
 
+    // Every language's captions fit their controls whole, in width and in height, in the window's
+    // own font: on Linux "MS Sans Serif" resolves to DejaVu Sans, and the scripts it lacks come
+    // from Noto (Debian's fonts-noto-core and fonts-noto-cjk, which the tests install). Qt lays out
+    // in device-independent pixels, so what fits at 96 dpi fits at 144 and 192 too. Each row
+    // reports its room to spare.
+    void captionsFitTheirControls_data()
+    {
+        QTest::addColumn<QString>("tag");
+        for (const ostrevan::Language& language : ostrevan::Languages())
+            QTest::newRow(language.Tag.data())
+                << QString::fromLatin1(language.Tag.data(), qsizetype(language.Tag.size()));
+    }
+    void captionsFitTheirControls()
+    {
+        QFETCH(QString, tag);
+        OpenWindow(ostrevan::LanguageFor(tag.toStdString()));
+        QStringList room;
+        for (QAbstractButton* control :
+            std::initializer_list<QAbstractButton*>{ Consult(), Clear(), Velmarch() }) {
+            QString caption = control->text();
+            caption.remove(QLatin1Char('&'));
+            const QFontMetrics metrics(control->font());
+            QStyleOptionButton option;
+            option.initFrom(control);
+            const QStyle& style = *control->style();
+            int taken = metrics.horizontalAdvance(caption);
+            int height = metrics.height();
+            if (control == Velmarch()) {
+                taken += style.pixelMetric(QStyle::PM_IndicatorWidth, &option, control)
+                    + style.pixelMetric(QStyle::PM_CheckBoxLabelSpacing, &option, control);
+            } else {
+                const int frame = style.pixelMetric(QStyle::PM_DefaultFrameWidth, &option, control);
+                // The frame and the label's margin on either side.
+                taken += 2 * (frame + style.pixelMetric(QStyle::PM_ButtonMargin, &option, control));
+                height += 2 * frame;
+            }
+            room << QStringLiteral("%1 %2 of %3")
+                        .arg(control->objectName())
+                        .arg(taken)
+                        .arg(control->width());
+            QVERIFY2(taken <= control->width(),
+                qPrintable(caption + QStringLiteral(" is too wide: ") + room.last()));
+            QVERIFY2(
+                height <= control->height(), qPrintable(caption + QStringLiteral(" is too tall")));
+        }
+        qInfo().noquote() << tag << room.join(QStringLiteral(", "));
+    }
+
+    // Every text of every language shows whole in the window's font: laid out as the fields lay
+    // it out, no character falls to the missing glyph (glyph 0, the box), in any font Qt falls
+    // back to.
+    void showsEveryLanguageWithoutMissingGlyphs_data()
+    {
+        QTest::addColumn<QString>("tag");
+        for (const ostrevan::Language& language : ostrevan::Languages())
+            QTest::newRow(language.Tag.data())
+                << QString::fromLatin1(language.Tag.data(), qsizetype(language.Tag.size()));
+    }
+    void showsEveryLanguageWithoutMissingGlyphs()
+    {
+        QFETCH(QString, tag);
+        const ostrevan::Language& language = ostrevan::LanguageFor(tag.toStdString());
+        OpenWindow(language);
+        std::vector<std::string_view> texts(
+            language.Declarations.begin(), language.Declarations.end());
+        texts.insert(texts.end(),
+            { language.AnswerHeader, language.ReferenceSentence, language.ConsultCaption,
+                language.ClearCaption, language.VelmarchCaption });
+        texts.insert(texts.end(), language.Welcome.begin(), language.Welcome.end());
+        for (const std::string_view text : texts) {
+            const QString shown = QString::fromUtf8(text.data(), qsizetype(text.size()));
+            QTextLayout layout(shown, Answer()->font());
+            layout.beginLayout();
+            layout.createLine();
+            layout.endLayout();
+            for (const QGlyphRun& run : layout.glyphRuns()) {
+                const QList<quint32> glyphs = run.glyphIndexes();
+                QVERIFY2(std::find(glyphs.begin(), glyphs.end(), 0u) == glyphs.end(),
+                    qPrintable(QStringLiteral("a missing glyph in ") + shown));
+            }
+        }
+    }
+
     // Qt's own words in the text fields' menus come from Qt's translations in the window's
     // language (Debian's qt6-translations-l10n, which the tests install), and the application
     // runs right to left in Arabic.
@@ -659,7 +745,8 @@ private slots:
         for (std::size_t i = 0; i < english.size(); ++i) {
             const int within = i < 6 ? width : fieldWidths[i - 6];
             const QRect& rect = english[i];
-            const QRect mirrored(within - rect.x() - rect.width(), rect.y(), rect.width(), rect.height());
+            const QRect mirrored(
+                within - rect.x() - rect.width(), rect.y(), rect.width(), rect.height());
             QCOMPARE(Describe(arabic[i]), Describe(mirrored));
         }
     }
