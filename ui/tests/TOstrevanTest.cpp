@@ -158,6 +158,15 @@ class TOstrevanTest : public WindowFixture {
         Idle();
     }
 
+    // A row for each language Ostrevan speaks, English first, by its tag.
+    static void AddEveryLanguage()
+    {
+        QTest::addColumn<QString>("tag");
+        for (const ostrevan::Language& language : ostrevan::Languages())
+            QTest::newRow(language.Tag.data())
+                << QString::fromLatin1(language.Tag.data(), qsizetype(language.Tag.size()));
+    }
+
 private slots:
     void init() { OpenWindow(); }
     void cleanup() { window.reset(); }
@@ -616,13 +625,7 @@ private slots:
     // from Noto (Debian's fonts-noto-core and fonts-noto-cjk, which the tests install). Qt lays out
     // in device-independent pixels, so what fits at 96 dpi fits at 144 and 192 too. Each row
     // reports its room to spare.
-    void captionsFitTheirControls_data()
-    {
-        QTest::addColumn<QString>("tag");
-        for (const ostrevan::Language& language : ostrevan::Languages())
-            QTest::newRow(language.Tag.data())
-                << QString::fromLatin1(language.Tag.data(), qsizetype(language.Tag.size()));
-    }
+    void captionsFitTheirControls_data() { AddEveryLanguage(); }
     void captionsFitTheirControls()
     {
         QFETCH(QString, tag);
@@ -662,13 +665,7 @@ private slots:
     // Every text of every language shows whole in the window's font: laid out as the fields lay
     // it out, no character falls to the missing glyph (glyph 0, the box), in any font Qt falls
     // back to.
-    void showsEveryLanguageWithoutMissingGlyphs_data()
-    {
-        QTest::addColumn<QString>("tag");
-        for (const ostrevan::Language& language : ostrevan::Languages())
-            QTest::newRow(language.Tag.data())
-                << QString::fromLatin1(language.Tag.data(), qsizetype(language.Tag.size()));
-    }
+    void showsEveryLanguageWithoutMissingGlyphs_data() { AddEveryLanguage(); }
     void showsEveryLanguageWithoutMissingGlyphs()
     {
         QFETCH(QString, tag);
