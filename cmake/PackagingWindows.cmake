@@ -34,6 +34,22 @@ set(CPACK_NSIS_INSTALLED_ICON_NAME "bin\\\\ostrevan.exe")
 # shortcut, and cuts a PATH longer than its strings when it adds to it.
 list(PREPEND CMAKE_MODULE_PATH ${CMAKE_CURRENT_LIST_DIR}/nsis)
 
+# The installer speaks every language Ostrevan does: tools/catalogues/make-languages.py writes its
+# texts, English from nsis/English.nsh and every other language from its catalogue in po/, and the
+# choice among them into an include in the build tree, which the script takes in by this name.
+file(GLOB catalogues CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/po/*.po)
+set(installer_languages ${PROJECT_BINARY_DIR}/nsis/Languages.nsh)
+add_custom_command(
+    OUTPUT ${installer_languages}
+    COMMAND ${OSTREVAN_PYTHON} ${PROJECT_SOURCE_DIR}/tools/catalogues/make-languages.py nsis
+        ${installer_languages}
+    DEPENDS ${PROJECT_SOURCE_DIR}/tools/catalogues/make-languages.py
+        ${PROJECT_SOURCE_DIR}/tools/catalogues/catalogue.py ${catalogues}
+        ${CMAKE_CURRENT_LIST_DIR}/nsis/English.nsh ${CMAKE_CURRENT_LIST_DIR}/nsis/NSIS.template.in
+    COMMENT "Writing the installer's languages from the catalogues")
+add_custom_target(ostrevan-installer-languages ALL DEPENDS ${installer_languages})
+set(CPACK_OSTREVAN_INSTALLER_LANGUAGES ${installer_languages})
+
 # The portable zip unpacks into one folder named like the package.
 set(CPACK_INCLUDE_TOPLEVEL_DIRECTORY ON)
 

@@ -202,21 +202,36 @@ def _metainfo_entries():
     return entries
 
 
-INSTALLER_TEXT = re.compile(
-    r"^\s*(?:!define MUI_\w+_(?:TEXT|TITLE|SUBTEXT|TOP|BOTTOM)|DetailPrint|Section)\s+\"([^\"]*)\"",
-    re.M)
+# The installer's texts in English: `LangString Name ${LANG_ENGLISH} "..."` lines, with NSIS's
+# escapes ($$, $\" and $\r$\n) and no variable, so that every language can say the same.
+INSTALLER_TEXTS = ROOT / "cmake/nsis/English.nsh"
+INSTALLER_TEXT = re.compile(r'^LangString (\w+) \$\{LANG_ENGLISH\} "((?:[^"$]|\$\$|\$\\["rnt])*)"$')
+NSIS_ESCAPES = {"$$": "$", "$\\\"": "\"", "$\\r": "\r", "$\\n": "\n", "$\\t": "\t"}
+
+
+def installer_words():
+    """The Windows installer's own texts, each with the name its script shows it by, in the order
+    of its pages; line breaks as "\\n"."""
+    words = []
+    for number, line in enumerate(INSTALLER_TEXTS.read_text(encoding="utf-8").splitlines(), 1):
+        if not line.strip() or line.startswith(";"):
+            continue
+        match = INSTALLER_TEXT.match(line)
+        if match is None:
+            raise ValueError(f"{INSTALLER_TEXTS.name}:{number}: not a LangString of an English "
+                             "text without variables")
+        text = re.sub(r"\$(?:\$|\\.)", lambda m: NSIS_ESCAPES[m.group(0)], match.group(2))
+        words.append((match.group(1), text.replace("\r\n", "\n")))
+    return words
 
 
 def installer_texts():
-    """The Windows installer's own texts, in the order its script has them."""
-    script = (ROOT / "cmake/nsis/NSIS.template.in").read_text(encoding="utf-8")
-    # "Uninstall" names the uninstaller's section for NSIS and is never shown.
-    return [text for text in INSTALLER_TEXT.findall(script)
-            if text and "${" not in text and "@" not in text and text != "Uninstall"]
+    """The Windows installer's own texts in English, in the order of its pages."""
+    return [text for _, text in installer_words()]
 
 
 def _installer_entries():
-    return [Entry("installer", text.replace("$\\r$\\n", "\n"),
+    return [Entry("installer", text,
                   "The Windows installer. Keep \"Ostrevan\", \"ostrevan-consult\", README.txt "
                   "and PATH as they are.")
             for text in installer_texts()]

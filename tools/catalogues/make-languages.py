@@ -9,10 +9,15 @@ Usage: make-languages.py cpp OUTPUT_DIR   LanguageList.cpp (every program's list
                                          words-TAG.json (a language's answer words) into the
                                          page, page-words.json (the page's own words in every
                                          language) among the parts it is made of
+       make-languages.py nsis OUTPUT_FILE
+                                         the Windows installer's languages, its texts in each
+                                         as LangStrings, and the choice among them (an NSIS
+                                         include for cmake/nsis/NSIS.template.in)
 """
 
 import json
 import pathlib
+import re
 import sys
 
 import catalogue
@@ -187,10 +192,122 @@ def write_web(output, english, parts):
         json.dumps(page, ensure_ascii=False, separators=(",", ":")), encoding="utf-8")
 
 
+# Each language's name among NSIS's language files, which give it its id, ${LANG_NAME} in upper
+# case, and translate the installer's buttons and NSIS's own texts.
+NSIS_LANGUAGES = {
+    "en": "English", "es": "Spanish", "pt-BR": "PortugueseBR", "fr": "French", "de": "German",
+    "it": "Italian", "nl": "Dutch", "pl": "Polish", "cs": "Czech", "ru": "Russian",
+    "uk": "Ukrainian", "el": "Greek", "tr": "Turkish", "he": "Hebrew", "ar": "Arabic", "th": "Thai",
+    "ja": "Japanese", "zh-CN": "SimpChinese", "zh-TW": "TradChinese", "ko": "Korean",
+    "vi": "Vietnamese",
+}
+# Windows' language identifier (LANGID) for each tag that chooses a language: the primary language
+# in the low ten bits, the sublanguage above them. A tag without a region names the language alone.
+LANGIDS = {
+    "en": 0x0009, "es": 0x000A, "pt-BR": 0x0416, "pt": 0x0016, "pt-PT": 0x0816, "fr": 0x000C,
+    "de": 0x0007, "it": 0x0010, "nl": 0x0013, "pl": 0x0015, "cs": 0x0005, "ru": 0x0019,
+    "uk": 0x0022, "el": 0x0008, "tr": 0x001F, "he": 0x000D, "ar": 0x0001, "th": 0x001E,
+    "ja": 0x0011, "zh-CN": 0x0804, "zh": 0x7804, "zh-SG": 0x1004, "zh-Hans": 0x0004,
+    "zh-TW": 0x0404, "zh-HK": 0x0C04, "zh-MO": 0x1404, "zh-Hant": 0x7C04, "ko": 0x0012,
+    "vi": 0x002A,
+}
+
+
+def primary_language(langid):
+    return langid & 0x3FF
+
+
+def nsis_string(text):
+    """An NSIS string of the text, quotes included: $ as $$, " as $\", a line break as $\r$\n."""
+    escaped = text.replace("$", "$$").replace("\"", "$\\\"").replace("\t", "$\\t")
+    return "\"" + escaped.replace("\r\n", "\n").replace("\n", "$\\r$\\n") + "\""
+
+
+def nsis_id(language):
+    return "${LANG_" + NSIS_LANGUAGES[language].upper() + "}"
+
+
+def language_choice(tags):
+    """ChooseLanguage, which sets $LANGUAGE as the programs choose among the same languages: from
+    the user's display language, the language itself or one whose tags choose it (zh-HK chooses
+    zh-TW); otherwise the first language with the same primary language (pt-PT chooses pt-BR, fr-CA
+    French); otherwise English."""
+    by_primary = {}
+    for tag in tags:
+        by_primary.setdefault(primary_language(LANGIDS[tag]), tag)
+    # Only the identifiers the primary language alone would give to another language.
+    exact = []
+    for tag in tags:
+        ids = [LANGIDS[t] for t in [tag] + catalogue.LANGUAGES.get(tag, [])]
+        ids = [i for i in ids if by_primary[primary_language(i)] != tag]
+        if ids:
+            exact.append((tag, ids))
+    lines = ["; ChooseLanguage: sets $LANGUAGE from the user's display language, a Windows LANGID:",
+             "; the language itself or one whose tags choose it, then the first language with the",
+             "; same primary language, as the programs choose; English for any other. Uses $0, $1.",
+             "!macro ChooseLanguage",
+             "  System::Call 'kernel32::GetUserDefaultUILanguage() i .r0'",
+             "  IntOp $1 $0 & 0x3FF",
+             f"  StrCpy $LANGUAGE {nsis_id('en')}"]
+    branch = "${If}"
+    for tag, ids in exact:
+        lines.append("  ; " + ", ".join(t for t in [tag] + catalogue.LANGUAGES.get(tag, [])
+                                      if LANGIDS[t] in ids) + f": {tag}")
+        for number, langid in enumerate(ids):
+            lines.append(f"  {branch if number == 0 else '${OrIf}'} $0 = 0x{langid:04X}")
+        lines.append(f"    StrCpy $LANGUAGE {nsis_id(tag)}")
+        branch = "${ElseIf}"
+    for primary, tag in by_primary.items():
+        if tag == "en":
+            continue
+        lines.append(f"  ; {tag.split('-')[0]}, {tag.split('-')[0]}-*: {tag}")
+        lines.append(f"  {branch} $1 = 0x{primary:02X}")
+        lines.append(f"    StrCpy $LANGUAGE {nsis_id(tag)}")
+        branch = "${ElseIf}"
+    if branch != "${If}":
+        lines.append("  ${EndIf}")
+    lines.append("!macroend")
+    return lines
+
+
+def write_nsis(output, english):
+    """The installer's languages: MUI_LANGUAGE for each, English first, the installer's default;
+    its texts as LangStrings in each, English's from cmake/nsis/English.nsh; and ChooseLanguage.
+    Every text the installer's script shows, $(Name), must be one of English.nsh's, and each of
+    those must be shown."""
+    words = catalogue.installer_words()
+    names = [name for name, _ in words]
+    script = (catalogue.ROOT / "cmake/nsis/NSIS.template.in").read_text(encoding="utf-8")
+    code = "\n".join(line for line in script.splitlines() if not line.lstrip().startswith(";"))
+    shown = set(re.findall(r"\$\((\w+)\)", code))
+    if len(set(names)) != len(names):
+        sys.exit("make-languages: English.nsh names a text twice")
+    if shown != set(names):
+        sys.exit("make-languages: NSIS.template.in and English.nsh name different texts: "
+                 + ", ".join(sorted(set(names) ^ shown)))
+    built = built_languages(english)
+    tags = ["en"] + [w.language for w in built]
+    lines = ["; Written by tools/catalogues/make-languages.py from cmake/nsis/English.nsh and po/:",
+             "; do not edit.", ""]
+    lines += [f"!insertmacro MUI_LANGUAGE \"{NSIS_LANGUAGES[tag]}\"" for tag in tags]
+    lines += ["", "; English"]
+    lines += [f"LangString {name} {nsis_id('en')} {nsis_string(text)}" for name, text in words]
+    for language in built:
+        lines += ["", f"; {language.language}"]
+        lines += [f"LangString {name} {nsis_id(language.language)} "
+                  + nsis_string(language.get("installer", text)) for name, text in words]
+    lines += [""] + language_choice(tags) + [""]
+    output.parent.mkdir(parents=True, exist_ok=True)
+    output.write_text("\n".join(lines), encoding="utf-8")
+
+
 if __name__ == "__main__":
     kind, output = sys.argv[1], pathlib.Path(sys.argv[2])
-    output.mkdir(parents=True, exist_ok=True)
     english = catalogue.english()
+    if kind == "nsis":
+        write_nsis(output, english)
+        sys.exit(0)
+    output.mkdir(parents=True, exist_ok=True)
     if kind == "web":
         parts = pathlib.Path(sys.argv[3])
         parts.mkdir(parents=True, exist_ok=True)

@@ -1,0 +1,27 @@
+; The installer's own words in English, each under the name NSIS.template.in shows it by, $(Name),
+; in the order of its pages. tools/catalogues/make-languages.py nsis writes them into the build
+; tree as the English LangStrings, with every other language's from its catalogue in po/, where
+; translators find them under the context "installer", a line break for each $\r$\n.
+LangString AbortWarning ${LANG_ENGLISH} "Stop installing Ostrevan?"
+LangString WelcomeText ${LANG_ENGLISH} "Ostrevan is an oracle for writers who are stuck. Type your story problem, press Consult, and it answers with three prompts from the Declarations of Ostrevan.$\r$\n$\r$\nThis puts the Ostrevan window and ostrevan-consult, the same oracle for a console, on this computer for every user."
+LangString LicenceTitle ${LANG_ENGLISH} "Licence"
+LangString LicenceSubtitle ${LANG_ENGLISH} "Ostrevan is free software."
+LangString LicenceTop ${LANG_ENGLISH} "Ostrevan comes under the MIT licence:"
+LangString LicenceBottom ${LANG_ENGLISH} "There is nothing to accept: the licence says what you may do with copies of Ostrevan."
+LangString ComponentsTitle ${LANG_ENGLISH} "What to install"
+LangString ComponentsSubtitle ${LANG_ENGLISH} "Ostrevan, and where its command can be found."
+LangString ComponentsTop ${LANG_ENGLISH} "The window and the command are always installed. With the second box ticked, ostrevan-consult works in every console opened afterwards."
+LangString DirectoryTitle ${LANG_ENGLISH} "Where to install"
+LangString DirectorySubtitle ${LANG_ENGLISH} "The folder for Ostrevan's files."
+LangString InstallingTitle ${LANG_ENGLISH} "Installing"
+LangString InstallingSubtitle ${LANG_ENGLISH} "Ostrevan is being put in place."
+LangString InstalledTitle ${LANG_ENGLISH} "Ostrevan is installed"
+LangString FinishTitle ${LANG_ENGLISH} "Ostrevan is ready"
+LangString FinishText ${LANG_ENGLISH} "Ostrevan is in the Start menu. README.txt in its folder says how to use the window and ostrevan-consult."
+LangString FinishRun ${LANG_ENGLISH} "Open Ostrevan"
+LangString FinishReadme ${LANG_ENGLISH} "Show README.txt"
+LangString RemoveTitle ${LANG_ENGLISH} "Remove Ostrevan"
+LangString RemoveSubtitle ${LANG_ENGLISH} "Ostrevan's files, its Start-menu entry and its PATH entry go."
+LangString PathTooLong ${LANG_ENGLISH} "The system PATH is too long for this installer to change safely; it is left as it is."
+LangString ProgramsSection ${LANG_ENGLISH} "Ostrevan: the window and ostrevan-consult"
+LangString PathSection ${LANG_ENGLISH} "Put ostrevan-consult on the system PATH"
