@@ -102,6 +102,10 @@ run_window "bare X server at scale 1.5" 1.5 0
 
 check "openbox starts" start_openbox
 run_window "under openbox" 1 0 "$screenshot"
+# In other languages, as a writer's locale asks for them; Arabic mirrored. Each picture is looked at.
+for locale in ja_JP ar_EG ru_RU de_DE; do
+    LC_ALL=$locale.UTF-8 run_window "under openbox in ${locale%_*}" 1 0 "${screenshot%.png}-${locale%_*}.png"
+done
 # Openbox's frame is 2 x 25 device pixels, which no scale factor of 2 or 1.5 divides into whole
 # logical pixels, and Qt keeps a window's geometry in whole logical pixels.
 run_window "under openbox at scale 2" 2 2
