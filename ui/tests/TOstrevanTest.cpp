@@ -723,13 +723,13 @@ private slots:
     void mirrorsTheLayoutRightToLeft()
     {
         const auto places = [this] {
-            std::vector<QRect> rects;
-            for (QWidget* control : std::initializer_list<QWidget*>{ Question(), Answer(),
-                     Consult(), Clear(), Velmarch(), Control<QWidget>("Panel2") }) {
-                rects.push_back(QRect(control->mapTo(window.get(), QPoint()), control->size()));
-            }
-            for (QPlainTextEdit* field : { Question(), Answer() })
-                rects.push_back(field->viewport()->geometry());
+            const std::initializer_list<QWidget*> controls{ Question(), Answer(), Consult(),
+                Clear(), Velmarch(), Control<QWidget>("Panel2") };
+            std::vector<QRect> rects(controls.size());
+            std::transform(controls.begin(), controls.end(), rects.begin(),
+                [this](QWidget* c) { return QRect(c->mapTo(window.get(), QPoint()), c->size()); });
+            rects.push_back(Question()->viewport()->geometry());
+            rects.push_back(Answer()->viewport()->geometry());
             return rects;
         };
         const std::vector<QRect> english = places();
