@@ -27,7 +27,8 @@ const kib = (bytes) => `${(bytes / 1024).toFixed(1)} KiB`;
 
 // The double-byte code-page tables are fetched only when a question needs one, so they are counted
 // apart from the first load.
-const onDemand = /^cp\d+\.bin$/;
+// What the page fetches only when it needs it: a double-byte table, or a language's words.
+const onDemand = /^(cp\d+\.bin|words-[\w-]+\.json)$/;
 const sizes = (name) => {
   const data = readFileSync(path.join(pageDirectory, name));
   return {
@@ -51,7 +52,7 @@ for (const name of readdirSync(pageDirectory)) {
   brotli += size.brotli;
 }
 console.log(`transferred on the first load: ${kib(raw)} as they are, ${kib(gzip)} gzip, ${kib(brotli)} Brotli (goal: under 150 KB compressed)`);
-console.log(`fetched when a question first needs it, gzip: ${tables.sort().join(', ')}`);
+console.log(`fetched only when a question or the page's language needs it, gzip: ${tables.sort().join(', ')}`);
 
 // The plain page's files, with the page's style sheet (which the page carries inside it) beside them.
 const plainDirectory = mkdtempSync(path.join(tmpdir(), 'ostrevan-plain-page-'));
