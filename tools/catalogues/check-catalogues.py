@@ -31,7 +31,7 @@ def is_question(text, language):
     return text.endswith(question_marks(language))
 
 
-def check_declaration(language, position, english, text):
+def check_declaration(language, english, text):
     faults = []
     if "\n" in text or any(unicodedata.category(c) == "Cc" for c in text):
         faults.append("holds a line break or a control character")
@@ -39,10 +39,10 @@ def check_declaration(language, position, english, text):
         faults.append("has a space at one end")
     if text.count("|") != english.count("|"):
         faults.append(f"has {text.count('|')} \"|\" where English has {english.count('|')}")
-    if english.endswith("?") != is_question(text, language):
-        mood = "a question" if english.endswith("?") else "not a question"
-        faults.append(f"English is {mood}; end it as such, with {' or '.join(question_marks(language))}"
-                      if english.endswith("?") else f"English is {mood}")
+    if english.endswith("?") and not is_question(text, language):
+        faults.append(f"English is a question; end it with {' or '.join(question_marks(language))}")
+    elif not english.endswith("?") and is_question(text, language):
+        faults.append("English is not a question; do not end it as one")
     if language == "es" and english.endswith("?") and "\u00bf" not in text:
         faults.append("a Spanish question opens with \u00bf")
     limit = max(int(1.6 * len(english)), 24)
@@ -124,8 +124,7 @@ def check_language(language, english_entries, draft):
         if entry.fuzzy:
             found.append("is fuzzy")
         if english.context and english.context.startswith("declaration "):
-            position = int(english.context.split()[1])
-            found += check_declaration(language, position, english.msgid, text)
+            found += check_declaration(language, english.msgid, text)
             declarations.append(text)
         elif "\n" not in english.msgid and ("\n" in text or text != text.strip()):
             found.append("holds a line break or a space at one end")

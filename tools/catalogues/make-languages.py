@@ -80,17 +80,12 @@ def answer_words(words, english):
 
 
 def window_words(words, english):
-    texts = {}
-    for entry in english:
-        if entry.context and entry.context.startswith("welcome line"):
-            texts.setdefault("welcome", []).append(words.get(entry.context, entry.msgid))
-        elif entry.context in ("caption", "accessible name"):
-            kind = "Caption" if entry.context == "caption" else "Name"
-            name = {"&Consult": "Consult", "&Erase": "Clear", "&Velmarch references": "Velmarch",
-                    "Consult": "Consult", "Erase": "Clear", "Velmarch references": "Velmarch",
-                    "Question": "Question", "Answer": "Answer"}[entry.msgid]
-            texts[name + kind] = words.get(entry.context, entry.msgid)
-    return texts
+    """The windows' words: the page's captions, names and welcome, by the fields' names in C++."""
+    texts = page_words(words, english)
+    window = {name[0].upper() + name[1:]: texts[name] for name, (context, _) in PAGE_WORDS.items()
+              if context in ("caption", "accessible name")}
+    window["welcome"] = texts["welcome"]
+    return window
 
 
 def write_cpp(output, english):
