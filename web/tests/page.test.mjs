@@ -10,7 +10,7 @@
 
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
-import { cpSync, mkdirSync, mkdtempSync, readFileSync, rmSync } from 'node:fs';
+import { cpSync, mkdirSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { createServer } from 'node:http';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
@@ -1019,6 +1019,7 @@ test('keeps a prefix joined by a tatweel on the line of its word, whatever the w
         assert.equal(shown, asShown(engine), 'the engine\'s answer, each such prefix\'s space a no-break one');
         const prefixes = row.reference.match(/\u0640 /g)?.length ?? 0;
         assert.equal((shown.match(/\u0640\u00a0/g) ?? []).length, prefixes, 'every prefix joined, and nothing else');
+        if (row === PrefixRows[1]) await tab.screenshot({ path: path.join(screenshots, 'ostrevan-web-390x844-ar-reference.png') });
         if (prefixes === 0) return;
         // The widths, from 420 pixels down to 120, at which a line ends between a prefix and its
         // word, for the last line of the answer laid out in the answer field's font.
@@ -1311,6 +1312,49 @@ test('two copies on one origin keep apart: each its own caches and its own files
       await visit(tab, `${copy.scope}?lang=${copy.tag}`);
       assert.equal(await ask(tab, Question, true), copy.answer, `${copy.folder}: offline`);
     }
+  } finally {
+    await context.close();
+    await own.stop();
+    rmSync(root, { recursive: true, force: true });
+  }
+});
+
+// The caches an earlier build of the page left, named before caches were named by scope: a page
+// cache for each of two copies, and the kept cache they shared. A worker clears what of them is its
+// own scope's, and leaves the other copy's.
+test('clears what an earlier build left for its own folder, and nothing of another copy\'s', async () => {
+  const root = mkdtempSync(path.join(tmpdir(), 'ostrevan-earlier-'));
+  const context = await browser.createBrowserContext();
+  const own = await serveFolder(root);
+  try {
+    cpSync(pageDirectory, path.join(root, 'a'), { recursive: true });
+    writeFileSync(path.join(root, 'index.html'), '<!DOCTYPE html><title>The host</title>\n');
+    const tab = await context.newPage();
+    await tab.goto(own.url);
+    const earlier = {
+      'ostrevan-0123456789abcdef': ['a/', 'a/index.html', 'a/ostrevan.svg'],
+      'ostrevan-fedcba9876543210': ['b/', 'b/index.html', 'b/ostrevan.svg'],
+      'ostrevan-kept': ['a/words-de.json', 'a/cp932.bin', 'b/words-de.json', 'b/cp932.bin'],
+    };
+    await tab.evaluate(async (earlier, origin) => {
+      for (const [name, files] of Object.entries(earlier)) {
+        const cache = await caches.open(name);
+        for (const file of files) await cache.put(new URL(file, origin).href, new Response(file));
+      }
+    }, earlier, own.url);
+    await visit(tab, `${own.url}a/?lang=de`);
+    await workerInCharge(tab, `${own.url}a/`, workerOf(pageDirectory).build);
+    const left = await tab.evaluate(async () => {
+      const found = {};
+      for (const name of await caches.keys())
+        if (name.startsWith('ostrevan-'))
+          found[name] = (await (await caches.open(name)).keys()).map((request) => new URL(request.url).pathname).sort();
+      return found;
+    });
+    assert.deepEqual(left, {
+      'ostrevan-fedcba9876543210': ['/b/', '/b/index.html', '/b/ostrevan.svg'],
+      'ostrevan-kept': ['/b/cp932.bin', '/b/words-de.json'],
+    });
   } finally {
     await context.close();
     await own.stop();
