@@ -167,19 +167,33 @@ function fetchWords(tag) {
   return arrival;
 }
 
-// Marks the answer as English, which runs left to right, where the page speaks another language
-// and its words could not be had; the style sheet then has each of its lines run in the direction
-// of its own text, so that the notice above the answer, in the page's language, keeps its own.
-function markEnglish(english) {
-  for (const field of [answer, announcer]) {
-    if (english) {
-      field.lang = 'en';
-      field.dir = 'ltr';
-    } else {
-      field.removeAttribute('lang');
-      field.removeAttribute('dir');
-    }
+// Shows the notice (if any) and the answer under it, where the writer looks and to screen readers.
+// An answer in English, where the page speaks another language and its words could not be had, is
+// marked English and runs left to right; the style sheet then has each line of the field run in
+// the direction of its own text, so that the notice, in the page's language, keeps its own. The
+// announcement holds the two in their own languages.
+function showAnswer(notice, text, english) {
+  const shown = joinPrefixes(notice + text);
+  if (english) {
+    answer.lang = 'en';
+    answer.dir = 'ltr';
+  } else {
+    answer.removeAttribute('lang');
+    answer.removeAttribute('dir');
   }
+  if (answer.value === shown) return;
+  answer.value = shown;
+  if (english) {
+    const inEnglish = document.createElement('span');
+    inEnglish.lang = 'en';
+    inEnglish.dir = 'ltr';
+    inEnglish.textContent = joinPrefixes(text);
+    announcer.replaceChildren(joinPrefixes(notice), inEnglish);
+  } else {
+    announcer.textContent = shown;
+  }
+  fitAnswer();
+  answer.scrollIntoView({ block: 'nearest' });
 }
 
 // A question in Chinese, Japanese or Korean may wait here for its code-page table, and any question
@@ -198,21 +212,14 @@ async function consultClick() {
       wordsArrival = fetchWords(language);
     }
   }
-  let shown;
-  let english = notice !== '';
+  let text;
   try {
-    shown = notice + (await oracle.answer(question.value, velmarch.checked)).replaceAll('\r\n', '\n');
+    text = (await oracle.answer(question.value, velmarch.checked)).replaceAll('\r\n', '\n');
   } catch {
-    shown = location.protocol === 'file:' ? said.tableFile : said.tableOffline;
-    english = false;
+    showAnswer('', location.protocol === 'file:' ? said.tableFile : said.tableOffline, false);
+    return;
   }
-  shown = joinPrefixes(shown);
-  markEnglish(english && language !== 'en');
-  if (answer.value === shown) return;
-  answer.value = shown;
-  announcer.textContent = shown;
-  fitAnswer();
-  answer.scrollIntoView({ block: 'nearest' });
+  showAnswer(notice, text, notice !== '' && language !== 'en');
 }
 
 // Emptied as an edit of the field, not by setting its value, so that Ctrl+Z brings it back.

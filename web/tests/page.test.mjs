@@ -1089,7 +1089,11 @@ test('without its language\'s file, says so where the answer goes and answers in
           );
           assert.equal(await other.$eval('html', (html) => getComputedStyle(html).direction), row.dir, 'the page\'s direction');
           assert.deepEqual(await answerLanguage(other), { lang: 'en', direction: 'ltr', unicodeBidi: 'plaintext' }, 'the answer\'s');
-          assert.equal(await other.$eval('#announcer', (region) => region.lang), 'en', 'the announcement\'s language');
+          assert.deepEqual(
+            await other.$eval('#announcer', (region) => [...region.childNodes].map((node) => [node.textContent, node.lang ?? null])),
+            [[`${pageWords[row.tag].languageOffline}\n\n`, null], [consultAnswer(Question, true), 'en']],
+            'the announcement: the notice in the page\'s language, the answer in English',
+          );
           if (viewport.width !== 480) {
             await other.evaluate(() => document.activeElement.blur());
             const name = `ostrevan-web-${viewport.width}x${viewport.height}-${row.tag}-english-answer.png`;
