@@ -327,30 +327,14 @@ void WindowDriver::Press(WORD key, std::vector<WORD> held) const
     Settle();
 }
 
-// Input is queued in the order it is sent, and the window's thread takes a message from its queue
-// only once it has dispatched the one before: once it has taken a key pressed and released after
-// everything sent so far (F24, which nothing in the window answers), it has handled all of it. The
-// keys a thread has taken show in its queue's key state, which AttachThreadInput shares with this
-// thread while it looks. A message sent after that is answered when the window next looks at its
-// queue; a second one, only after the idle pass that follows.
+// Input reaches the window's queue asynchronously; a short wait, then a message that is answered
+// only after the window's thread has caught up with its queue so far.
 void WindowDriver::Settle() const
 {
-    // Keys go to the window in front; one behind has no input of ours waiting.
-    if (GetForegroundWindow() == MainWindow) {
-        const DWORD thread = GetWindowThreadProcessId(MainWindow, nullptr);
-        AttachThreadInput(GetCurrentThreadId(), thread, TRUE);
-        const bool toggled = (GetKeyState(VK_F24) & 1) != 0;
-        Send({ KeyInput(VK_F24, false), KeyInput(VK_F24, true) });
-        WaitFor(
-            [&] {
-                const SHORT state = GetKeyState(VK_F24);
-                return ((state & 1) != 0) != toggled && (state & 0x8000) == 0;
-            },
-            std::chrono::seconds(20));
-        AttachThreadInput(GetCurrentThreadId(), thread, FALSE);
-    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
     DWORD_PTR result = 0;
     SendMessageTimeoutW(MainWindow, WM_NULL, 0, 0, SMTO_NORMAL, Patience, &result);
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
     SendMessageTimeoutW(MainWindow, WM_NULL, 0, 0, SMTO_NORMAL, Patience, &result);
 }
 
