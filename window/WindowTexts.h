@@ -36,4 +36,9 @@ inline constexpr std::string_view VelmarchDescription
 inline constexpr std::string_view QuestionDescription = "Your story problem";
 inline constexpr std::string_view AnswerDescription = "The answer to your problem";
 
+// What a window that finds no display to open on says, after "ostrevan: ", before it ends.
+inline constexpr std::string_view NoDisplay = "cannot open its window without a graphical session "
+                                              "(X11 or Wayland); in a terminal, use "
+                                              "ostrevan-consult";
+
 } // namespace ostrevan::window

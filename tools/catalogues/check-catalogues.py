@@ -96,7 +96,9 @@ def caption_name(caption):
     return re.sub(r"\s*\(&.\)$", "", caption).replace("&", "")
 
 
-def check_language(language, english_entries, draft):
+def check_language(language, english_entries, draft, awaiting):
+    """The faults of one language's catalogue; an entry that English stands in for until it is
+    translated goes into `awaiting` (entry -> languages) instead, for one line per entry."""
     path = catalogue.PO_DIR / catalogue.po_name(language)
     if not path.exists():
         return [f"{path.name}: missing"]
@@ -117,7 +119,10 @@ def check_language(language, english_entries, draft):
         where = f"{path.name}: {english.context or ''} \"{english.msgid[:40]}\""
         entry = translated.get(english.key)
         if entry is None or not entry.msgstr:
-            faults.append(f"{where}: not translated")
+            if english.fallback:
+                awaiting.setdefault(english.key, []).append(language)
+            else:
+                faults.append(f"{where}: not translated")
             continue
         text = entry.msgstr
         found = []
@@ -166,11 +171,17 @@ def main(arguments):
     languages = [a for a in arguments if a != "--draft"] or list(catalogue.LANGUAGES)
     english_entries = catalogue.english()
     faults = []
+    awaiting = {}
     for language in languages:
         if language not in catalogue.LANGUAGES:
             faults.append(f"{language}: not a language Ostrevan ships")
             continue
-        faults += check_language(language, english_entries, draft)
+        faults += check_language(language, english_entries, draft, awaiting)
+    # Shown in English until translated, and still every translator's to do.
+    for (context, msgid), missing in awaiting.items():
+        where = "every language" if len(missing) == len(languages) > 1 else ", ".join(missing)
+        shown = msgid[:60].replace("\n", " ")
+        faults.append(f"awaits translation in {where}: {context} \"{shown}\"")
     for fault in faults:
         print(fault)
     print(f"{len(languages)} catalogue(s) checked, {len(faults)} fault(s)")

@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Turns the catalogues in po/ into the tables the programs carry. A language goes in only when its
 catalogue is complete, so that no program ever shows half a language; check-catalogues.py, which
-the tests run, fails on one that is not.
+the tests run, fails on one that is not. The one exception is the messages of ostrevan-consult and
+of a window with no display, which are shown in English until they are translated.
 
 Usage: make-languages.py cpp OUTPUT_DIR   LanguageList.cpp (every program's list of languages)
                                          and Translations.cpp (the native programs' words)
@@ -39,16 +40,20 @@ def cpp_string(text):
 
 
 class Words:
-    """One language's complete catalogue, looked up by the English entry's context and text."""
+    """One language's complete catalogue, looked up by the English entry's context and text. It is
+    complete when every entry is translated but those that English stands in for until then."""
 
     def __init__(self, language, english):
         entries = catalogue.parse_po(catalogue.PO_DIR / catalogue.po_name(language))
         found = {e.key: e.msgstr for e in entries if e.msgid and e.msgstr and not e.fuzzy}
         self.language = language
-        self.complete = all(e.key in found for e in english)
+        self.complete = all(e.key in found for e in english if not e.fallback)
+        self.fallbacks = {e.key for e in english if e.fallback}
         self.texts = found
 
     def get(self, context, msgid):
+        if (context, msgid) in self.fallbacks:
+            return self.texts.get((context, msgid), msgid)
         return self.texts[(context, msgid)]
 
 
