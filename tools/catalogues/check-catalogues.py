@@ -20,6 +20,11 @@ ACCELERATORS = {"&Consult": "C", "&Erase": "E", "&Velmarch references": "V"}
 REVIEW = re.compile(r"^review: faithful (yes|no); idiomatic (yes|no); voice (yes|no)"
                     r"(; mended, was: .+)?$")
 TAG = re.compile(r"</?\w+>")
+# The catalogues credit the project's translators as a team, and name no person and no reader by a
+# numbered label such as T7 or R7.
+TEAM = "Ostrevan translators"
+GUIDE = "docs/translating.md"
+NUMBERED_LABEL = re.compile(r"\b[A-Z]\d+\b|\bhelper\b", re.IGNORECASE)
 CODE = re.compile(r"<code>(.*?)</code>")
 
 
@@ -96,6 +101,28 @@ def caption_name(caption):
     return re.sub(r"\s*\(&.\)$", "", caption).replace("&", "")
 
 
+def credit_faults(header, entries):
+    """The header names the team, not a person, and the translators' guide; no comment names a
+    reader by a numbered label. A review's "mended, was:" quotes an old translation, which may
+    hold anything, so it is not read."""
+    faults = []
+    fields = dict(line.partition(": ")[::2] for line in header.msgstr.splitlines())
+    if fields.get("Last-Translator") != TEAM:
+        faults.append(f"the header's Last-Translator must be \"{TEAM}\"")
+    if not fields.get("Language-Team", "").startswith(TEAM):
+        faults.append(f"the header's Language-Team must be \"{TEAM}\", with its address")
+    if not any(GUIDE in line for line in header.translator_comments):
+        faults.append(f"the header's comment must name the translators' guide, {GUIDE}")
+    read = [("the header", "\n".join(header.translator_comments + list(fields.values())))]
+    read += [(f"{e.context or ''} \"{e.msgid[:40]}\"", c.split("; mended, was:")[0])
+             for e in entries if e is not header for c in e.translator_comments]
+    for where, text in read:
+        if label := NUMBERED_LABEL.search(text):
+            faults.append(f"{where}: names a translator or reader by a label "
+                          f"(\"{label.group(0)}\"); credit the {TEAM} as a team")
+    return faults
+
+
 def check_language(language, english_entries, draft, awaiting):
     """The faults of one language's catalogue; an entry that English stands in for until it is
     translated goes into `awaiting` (entry -> languages) instead, for one line per entry."""
@@ -112,6 +139,8 @@ def check_language(language, english_entries, draft, awaiting):
     wanted = catalogue.po_name(language)[:-3]
     if header is None or f"Language: {wanted}\n" not in header.msgstr:
         faults.append(f"{path.name}: the header must say \"Language: {wanted}\"")
+    if header is not None:
+        faults += [f"{path.name}: {fault}" for fault in credit_faults(header, entries)]
     translated = {e.key: e for e in entries if e.msgid}
     captions = {}
     declarations = []
