@@ -4,7 +4,8 @@
 // error. Each is the English of one catalogue entry, and CommandWords gives it in the writer's
 // language. A name in braces, such as {option}, is filled in by the command; a translation keeps
 // each of them once. A help text may hold line breaks, where the command starts a new line (an
-// option's later lines indented under its first); a message is one line, after "ostrevan-consult: ".
+// option's later lines indented under its first); a message is one line, after "ostrevan-consult:
+// ".
 
 #include <string_view>
 

@@ -28,7 +28,8 @@ inline constexpr std::string_view QuestionName = "Question";
 inline constexpr std::string_view AnswerName = "Answer";
 
 // What a screen reader says each control is for, after its name.
-inline constexpr std::string_view ConsultDescription = "Answers the story problem with three prompts";
+inline constexpr std::string_view ConsultDescription
+    = "Answers the story problem with three prompts";
 inline constexpr std::string_view ClearDescription
     = "Empties the story problem; Ctrl+Z brings it back";
 inline constexpr std::string_view VelmarchDescription

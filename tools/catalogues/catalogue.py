@@ -270,8 +270,8 @@ COMMAND_HELP_WIDTH = 79
 # Where an option's description starts in --help: after "      --language=LANG  ".
 COMMAND_OPTION_COLUMN = 23
 COMMAND_HELP = {
-    "UsageWord": "Before the synopsis \"ostrevan-consult [-r|--reference] ...\", which stays as "
-                 "it is.",
+    "UsageWord": "Before the synopsis \"ostrevan-consult [OPTION]... [QUESTION]...\", which "
+                 "stays as it is.",
     "Summary": "What the command does, in two sentences. Keep QUESTION in capitals: it names the "
                "synopsis's QUESTION. Break the lines where you like, each at most {width} "
                "columns (a CJK character takes two).",
@@ -316,6 +316,12 @@ COMMAND_MESSAGES = {
 COMMAND_NOTE = ("ostrevan-consult's {what}. Until this entry is translated, the command shows it "
                 "in English. Keep every name in braces, such as {{option}}, once, and the options "
                 "and commands as they are.")
+
+
+def command_option_texts():
+    """The English of the options' descriptions in --help, which start in a column of their own."""
+    texts = cpp_constants("cli/CommandTexts.h")
+    return {texts[name] for name in COMMAND_HELP if name.endswith("Option")}
 
 
 def _command_entries():

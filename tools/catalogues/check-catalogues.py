@@ -101,6 +101,44 @@ def caption_name(caption):
     return re.sub(r"\s*\(&.\)$", "", caption).replace("&", "")
 
 
+# What a command's words keep as English has them: the names the command fills in, the options
+# and commands a user types, and the keys.
+PLACEHOLDER = re.compile(r"\{[a-z]+\}")
+COMMAND_WORD = re.compile(r"(?<![\w-])--?[a-z][a-z-]*|ostrevan-consult|README\.txt|iconv|"
+                          r"Ctrl\+[A-Z]")
+
+
+def columns(text):
+    """The columns a terminal gives the text: two for a wide East Asian character, none for a
+    combining mark."""
+    return sum(0 if unicodedata.category(c) in ("Mn", "Me", "Cf")
+               else 2 if unicodedata.east_asian_width(c) in "WF" else 1 for c in text)
+
+
+def command_faults(english, text):
+    faults = []
+    for pattern, what in ((PLACEHOLDER, "the names in braces"),
+                          (COMMAND_WORD, "the options, commands and keys")):
+        if sorted(pattern.findall(text)) != sorted(pattern.findall(english)):
+            faults.append(f"keep {what} as English has them, each as often: "
+                          + (", ".join(pattern.findall(english)) or "none"))
+    return faults
+
+
+def command_help_faults(english, text):
+    """A piece of --help may break its lines anywhere, and each must fit the terminal: an
+    option's description from its column, the rest from the left edge."""
+    option = english.msgid in catalogue.command_option_texts()
+    width = catalogue.COMMAND_HELP_WIDTH - (catalogue.COMMAND_OPTION_COLUMN if option else 0)
+    faults = []
+    for number, line in enumerate(text.split("\n"), 1):
+        if not line.strip() or line != line.strip():
+            faults.append(f"line {number} is empty or has a space at one end")
+        elif columns(line) > width:
+            faults.append(f"line {number} is {columns(line)} columns wide, over {width}")
+    return faults
+
+
 def credit_faults(header, entries):
     """The header names the team, not a person, and the translators' guide; no comment names a
     reader by a numbered label. A review's "mended, was:" quotes an old translation, which may
@@ -160,10 +198,14 @@ def check_language(language, english_entries, draft, awaiting):
         if english.context and english.context.startswith("declaration "):
             found += check_declaration(language, english.msgid, text)
             declarations.append(text)
+        elif english.context == "command help":
+            found += command_help_faults(english, text)
         elif "\n" not in english.msgid and ("\n" in text or text != text.strip()):
             found.append("holds a line break or a space at one end")
-        if english.msgid.count("\n") != text.count("\n"):
+        if english.context != "command help" and english.msgid.count("\n") != text.count("\n"):
             found.append("keep the English line breaks")
+        if english.fallback:
+            found += command_faults(english.msgid, text)
         found += check_typography(language, text)
         if english.context == "caption":
             found += caption_faults(english.msgid, text)
