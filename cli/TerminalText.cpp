@@ -116,6 +116,18 @@ std::pair<char32_t, std::size_t> FirstCharacter(std::string_view text)
     return { c, size };
 }
 
+// The columns a character takes, or a byte that starts none (`size` 0), which a terminal shows as
+// one replacement character.
+std::size_t Width(char32_t c, std::size_t size)
+{
+    if (size == 0)
+        return 1;
+    if (InRanges(c, Wide))
+        return 2;
+    const bool shown = c >= 0x20 && c != 0x7F && !InRanges(c, Combining) && !InRanges(c, Unshown);
+    return shown ? 1 : 0;
+}
+
 void AppendEscape(std::string& out, const char* format, unsigned long value)
 {
     std::array<char, 16> escape{};
@@ -152,12 +164,7 @@ std::size_t Columns(std::string_view text)
     std::size_t columns = 0;
     while (!text.empty()) {
         const auto [c, size] = FirstCharacter(text);
-        if (size == 0)
-            ++columns;
-        else if (InRanges(c, Wide))
-            columns += 2;
-        else if (!InRanges(c, Combining) && !InRanges(c, Unshown) && c >= 0x20 && c != 0x7F)
-            ++columns;
+        columns += Width(c, size);
         text.remove_prefix(std::max<std::size_t>(size, 1));
     }
     return columns;

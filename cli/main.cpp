@@ -71,9 +71,11 @@ struct Question {
 // "en (English)", "es (Español)"...: each language by its tag and its own name for itself.
 std::vector<std::string> LanguageNames()
 {
-    std::vector<std::string> names;
-    for (const KnownLanguage& language : KnownLanguages())
-        names.push_back(std::string(language.Tag) + " (" + std::string(language.Name) + ")");
+    const std::span<const KnownLanguage> known = KnownLanguages();
+    std::vector<std::string> names(known.size());
+    std::transform(known.begin(), known.end(), names.begin(), [](const KnownLanguage& language) {
+        return std::string(language.Tag) + " (" + std::string(language.Name) + ")";
+    });
     return names;
 }
 

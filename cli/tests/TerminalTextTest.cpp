@@ -19,7 +19,7 @@ struct PrintableCase {
 constexpr PrintableCase PrintableCases[] = {
     { "de", "de" },
     { "de\x01\x1b[31m", "de\\x01\\x1b[31m" },
-    { "\t\n\r\x7f", "\\x09\\x0a\\x0d\\x7f" },
+    { "\t\n\r\x7f", R"(\x09\x0a\x0d\x7f)" },
     { "d\xff"
       "e",
         "d\\xffe" },
@@ -34,8 +34,8 @@ constexpr PrintableCase PrintableCases[] = {
     { "a\\b", "a\\\\b" },
     { "\\x1b", "\\\\x1b" }, // typed as text, so not mistaken for an escape
     { "\xc0\xaf", "\\xc0\\xaf" }, // overlong
-    { "\xed\xa0\x80", "\\xed\\xa0\\x80" }, // a surrogate
-    { "\xf4\x90\x80\x80", "\\xf4\\x90\\x80\\x80" }, // above U+10FFFF
+    { "\xed\xa0\x80", R"(\xed\xa0\x80)" }, // a surrogate
+    { "\xf4\x90\x80\x80", R"(\xf4\x90\x80\x80)" }, // above U+10FFFF
     { "\xe2\x82", "\\xe2\\x82" }, // cut off at the end
     { "\xe2\x82"
       "A",
