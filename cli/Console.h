@@ -22,7 +22,7 @@ extern const System ThisSystem;
 // The line break of text written for a terminal.
 extern const std::string_view LineBreak;
 
-// Makes standard input and output carry bytes unchanged.
+// Makes the standard streams carry bytes unchanged.
 void UseBinaryStreams();
 bool StandardInputIsTerminal();
 bool StandardOutputIsTerminal();

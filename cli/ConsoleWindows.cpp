@@ -45,11 +45,13 @@ std::vector<std::string> Utf8Arguments()
 const System ThisSystem = System::Windows;
 const std::string_view LineBreak = "\r\n";
 
-// Text-mode streams would turn LF into CR LF and stop reading at Ctrl+Z.
+// Text-mode streams would turn LF into CR LF and stop reading at Ctrl+Z; the messages on standard
+// error end their lines with CR LF of their own.
 void UseBinaryStreams()
 {
     _setmode(_fileno(stdin), _O_BINARY);
     _setmode(_fileno(stdout), _O_BINARY);
+    _setmode(_fileno(stderr), _O_BINARY);
 }
 
 bool StandardInputIsTerminal()
