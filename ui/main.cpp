@@ -33,9 +33,9 @@ void HoldMessage(QtMsgType type, const QMessageLogContext& context, const QStrin
 {
     if (type == QtFatalMsg) {
         // In the writer's language, as the window would have spoken.
-        std::fprintf(stderr, "ostrevan: %.*s\n",
-            static_cast<int>(ostrevan::window::UserLanguage().NoDisplay.size()),
-            ostrevan::window::UserLanguage().NoDisplay.data());
+        const std::string line
+            = "ostrevan: " + std::string(ostrevan::window::UserLanguage().NoDisplay) + "\n";
+        std::fputs(line.c_str(), stderr);
         std::_Exit(EXIT_FAILURE);
     }
     const auto copy = [](const char* s) { return std::string(s != nullptr ? s : ""); };
