@@ -101,11 +101,11 @@ def caption_name(caption):
     return re.sub(r"\s*\(&.\)$", "", caption).replace("&", "")
 
 
-# What a command's words keep as English has them: the names the command fills in, the options
-# and commands a user types, and the keys.
+# What a command's words keep as English has them: the names the command fills in, and the
+# options, commands and files a user types. Keys are named as each language's keyboards label them
+# (German writes Strg+D), so they are not among them.
 PLACEHOLDER = re.compile(r"\{[a-z]+\}")
-COMMAND_WORD = re.compile(r"(?<![\w-])--?[a-z][a-z-]*|ostrevan-consult|README\.txt|iconv|"
-                          r"Ctrl\+[A-Z]")
+COMMAND_WORD = re.compile(r"(?<![\w-])--?[a-z][a-z-]*|ostrevan-consult|README\.txt|iconv")
 
 
 def columns(text):
@@ -118,7 +118,7 @@ def columns(text):
 def command_faults(english, text):
     faults = []
     for pattern, what in ((PLACEHOLDER, "the names in braces"),
-                          (COMMAND_WORD, "the options, commands and keys")):
+                          (COMMAND_WORD, "the options, commands and files")):
         if sorted(pattern.findall(text)) != sorted(pattern.findall(english)):
             faults.append(f"keep {what} as English has them, each as often: "
                           + (", ".join(pattern.findall(english)) or "none"))
