@@ -442,9 +442,11 @@ refused() { # NAME PATTERN ARGUMENTS...
     status=$?
     check "$name: exit status 2" equal "$status" 2
     check "$name: no answer" test ! -s "$work/out"
-    check "$name: says why" grep -q "$pattern" "$work/err"
+    check "$name: says why" grep -q -e "$pattern" "$work/err"
 }
-refused "--raw with --language" "give no --language with it" --raw --language=ja
+# The message is in the language asked for, which keeps the option's name as it is typed.
+refused "--raw with --language" "--language" --raw --language=ja
+refused "--raw with --language=en" "give no --language with it" --raw --language=en
 refused "an unknown language" "unknown language 'xx'; the languages are: en (English), es (Español)" --language=xx Hello
 LANG=ja_JP.UTF-8 "$consult" --raw -r </dev/null >"$work/out"
 check "--raw answers in English whatever the environment" same_file "$work/out" "$work/empty.raw"
