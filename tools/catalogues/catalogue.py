@@ -48,8 +48,6 @@ NAMES = {
     "ko": "한국어", "vi": "Tiếng Việt",
 }
 RIGHT_TO_LEFT = {"he", "ar"}
-# Languages written without spaces between words: no two-space gap between sentences.
-UNSPACED = {"th", "ja", "zh-CN", "zh-TW"}
 CJK = {"ja", "zh-CN", "zh-TW", "ko"}
 
 
