@@ -35,12 +35,15 @@ KEY_FORMS = {"default": {"own"}, "ja": {"suffix"}, "ko": {"suffix"}, "zh-CN": {"
 LIST_SEPARATORS = {"default": (",",), "ja": ("\u3001", "\uff0c"), "zh-CN": ("\u3001", "\uff0c"),
                    "zh-TW": ("\u3001", "\uff0c"), "ar": ("\u060c", ","), "th": (" ",)}
 SEMICOLONS = (";", "\uff1b", "\u061b")
-# How a sentence that ends in a parenthesis ends (entry 86, and any entry whose English ends in
-# one): its stop after the parenthesis, or inside it when the parenthesis holds a sentence of its
-# own. Thai ends its sentences with no stop.
+# How a sentence that ends in a parenthesis in English ends (entry 86, and any entry whose English
+# ends in one): with its stop after the parenthesis, or inside it when the parenthesis holds a
+# sentence of its own; where the language's word order moves the parenthesis inward, with its stop.
+# Thai ends its sentences with no stop.
 PARENTHESIS_ENDINGS = {"default": (").", ".)", "!)", "?)"), "ja": ("\uff09\u3002", "\u3002\uff09"),
                        "zh-CN": ("\uff09\u3002", "\u3002\uff09"),
                        "zh-TW": ("\uff09\u3002", "\u3002\uff09"), "th": (")",)}
+SENTENCE_STOPS = {"default": (".", "!"), "ja": ("\u3002", "\uff01"), "zh-CN": ("\u3002", "\uff01"),
+                  "zh-TW": ("\u3002", "\uff01"), "th": ("",)}
 # The sign between alternatives, as in "Remove|add": "|" in every language, or the language's own
 # where a bare bar reads as a glitch.
 ALTERNATIVE_SIGNS = {"default": ("|",), "ja": ("|", "\uff0f")}
@@ -92,10 +95,7 @@ def check_declaration(language, english, text):
         faults.append("a Spanish question opens with \u00bf")
     faults += list_faults(language, english, text)
     if english.endswith(")"):
-        endings = own(PARENTHESIS_ENDINGS, language)
-        if not text.endswith(endings):
-            faults.append("ends in a parenthesis: end it as the language ends a sentence, with "
-                          + " or ".join(f"\"{e}\"" for e in endings))
+        faults += parenthesis_end_faults(language, text)
     limit = max(int(1.6 * len(english)), 24)
     if len(text) > limit:
         faults.append(f"is {len(text)} characters, over {limit}")
@@ -117,6 +117,20 @@ def list_faults(language, english, text):
         shown = " or ".join("a space" if mark == " " else f"\"{mark}\"" for mark in separators)
         return [f"separate the list \"{items}\" with {shown}, not semicolons"]
     return []
+
+
+def parenthesis_end_faults(language, text):
+    """A sentence English ends in a parenthesis, ended as the language ends a sentence."""
+    if text.endswith((")", "\uff09")):
+        endings = own(PARENTHESIS_ENDINGS, language)
+    else:
+        endings = own(SENTENCE_STOPS, language)
+    if text.endswith(endings):
+        return []
+    after = " or ".join(f"\"{e}\"" for e in own(PARENTHESIS_ENDINGS, language))
+    stops = " or ".join(f"\"{e}\"" for e in own(SENTENCE_STOPS, language))
+    return [f"ends in a parenthesis in English: end it as the language ends a sentence, {after} at "
+            f"a closing parenthesis, or {stops} where the parenthesis moved inward"]
 
 
 def check_typography(language, text):

@@ -75,6 +75,9 @@ class Rules(unittest.TestCase):
             ("ja", "この世界が禁じていることを決めろ（そして、誰が払うのかも）。", True),
             ("zh-CN", "定下这个世界禁止什么（以及谁来买单）。", True),
             ("th", "กำหนดว่าโลกนี้ห้ามอะไร (และใครต้องรับเคราะห์)", True),
+            # Where the word order moves the parenthesis inward, the sentence ends with its stop.
+            ("tr", "Bu dünyada neyin yasak olduğuna (ve bedelini kimin ödediğine) karar ver.", True),
+            ("tr", "Bu dünyada neyin yasak olduğuna (ve bedelini kimin ödediğine) karar ver", False),
         ], faults_after(FORBIDS))
         self.assertRule([
             ("es", "Cambia el cuchillo de mano. (No tiene por qué ser un cuchillo.)", True),
