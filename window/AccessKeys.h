@@ -11,6 +11,7 @@
 
 #include "window/WindowTexts.h"
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <optional>
@@ -172,10 +173,9 @@ public:
     // The command whose key a key press types, in either case.
     constexpr std::optional<Command> CommandTyped(char32_t typed) const
     {
-        for (const Command command : Commands)
-            if (IsAccessKey(typed, Of(command)))
-                return command;
-        return std::nullopt;
+        const auto found = std::find_if(Commands.begin(), Commands.end(),
+            [&](Command command) { return IsAccessKey(typed, Of(command)); });
+        return found == Commands.end() ? std::nullopt : std::optional<Command>(*found);
     }
 
 private:

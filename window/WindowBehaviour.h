@@ -114,7 +114,7 @@ constexpr const std::array<Control, 5>& TabOrderOf(const FrontEnd& frontEnd)
 class WindowBehaviour {
 public:
     // The behaviour of a window whose captions mark `keys`.
-    explicit constexpr WindowBehaviour(FrontEnd frontEnd, AccessKeys keys = EnglishKeys)
+    explicit constexpr WindowBehaviour(FrontEnd frontEnd, const AccessKeys& keys = EnglishKeys)
         : Rules(frontEnd)
         , Keys(keys)
     {

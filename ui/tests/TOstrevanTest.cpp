@@ -21,6 +21,10 @@
 #include <QStyleOptionButton>
 #include <QTextLayout>
 
+#include <algorithm>
+#include <iterator>
+#include <vector>
+
 namespace {
 
 namespace layout = ostrevan::window;
@@ -460,8 +464,9 @@ private slots:
         QTest::addColumn<int>("row");
         QTest::addColumn<QString>("language");
         std::vector<const ostrevan::Language*> languages{ &ostrevan::English() };
-        for (const layout::testing::TestLanguage& language : layout::testing::TestLanguages())
-            languages.push_back(&language.words);
+        const auto tested = layout::testing::TestLanguages();
+        std::transform(tested.begin(), tested.end(), std::back_inserter(languages),
+            [](const layout::testing::TestLanguage& language) { return &language.words; });
         for (const ostrevan::Language* language : languages) {
             const std::string tag(language->Tag);
             for (std::size_t i = 0; i < std::size(layout::scenarios::Scenarios); ++i) {

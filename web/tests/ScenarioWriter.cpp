@@ -8,9 +8,11 @@
 #include "window/tests/KeyLanguages.h"
 #include "window/tests/WindowScenarios.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -164,11 +166,14 @@ std::string LanguagesJson()
     };
     std::vector<Entry> entries{ { "en", false, true,
         { ConsultCaption, ClearCaption, VelmarchCaption } } };
-    for (const testing::TestLanguage& language : testing::TestLanguages())
-        entries.push_back(
-            { language.words.Tag, language.words.RightToLeft, language.catalogueCaptions,
+    const auto tested = testing::TestLanguages();
+    std::transform(tested.begin(), tested.end(), std::back_inserter(entries),
+        [](const testing::TestLanguage& language) {
+            return Entry{ language.words.Tag, language.words.RightToLeft,
+                language.catalogueCaptions,
                 { language.words.ConsultCaption, language.words.ClearCaption,
-                    language.words.VelmarchCaption } });
+                    language.words.VelmarchCaption } };
+        });
     std::string out = "[\n";
     for (const Entry& entry : entries) {
         const AccessKeys keys(entry.captions[0], entry.captions[1], entry.captions[2]);

@@ -9,8 +9,10 @@
 #include "engine/Language.h"
 #include "window/AccessKeys.h"
 
+#include <algorithm>
 #include <array>
 #include <span>
+#include <string>
 #include <string_view>
 
 namespace ostrevan::window::testing {
@@ -168,10 +170,10 @@ inline std::span<const TestLanguage> TestLanguages()
 // The test language with this tag; nullptr for a tag that is none of them.
 inline const Language* TestLanguageFor(std::string_view tag)
 {
-    for (const TestLanguage& language : TestLanguages())
-        if (language.words.Tag == tag)
-            return &language.words;
-    return nullptr;
+    const std::span<const TestLanguage> languages = TestLanguages();
+    const auto found = std::find_if(languages.begin(), languages.end(),
+        [tag](const TestLanguage& language) { return language.words.Tag == tag; });
+    return found == languages.end() ? nullptr : &found->words;
 }
 
 inline AccessKeys KeysOf(const Language& language)

@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
 #include <string>
 #include <utility>
 #include <vector>
@@ -165,8 +167,11 @@ private:
 TEST(WindowBehaviour, FollowsEveryScenario)
 {
     std::vector<std::pair<std::string, AccessKeys>> languages{ { "en", EnglishKeys } };
-    for (const testing::TestLanguage& language : testing::TestLanguages())
-        languages.emplace_back(std::string(language.words.Tag), testing::KeysOf(language.words));
+    const auto tested = testing::TestLanguages();
+    std::transform(tested.begin(), tested.end(), std::back_inserter(languages),
+        [](const testing::TestLanguage& language) {
+            return std::pair{ std::string(language.words.Tag), testing::KeysOf(language.words) };
+        });
     struct Window {
         const char* name;
         FrontEnd frontEnd;
