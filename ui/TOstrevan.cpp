@@ -40,6 +40,8 @@ TOstrevan::TOstrevan(const ostrevan::Language& language, QWidget* parent)
     : QWidget(parent)
     , ui(std::make_unique<Ui::TOstrevan>())
     , Words(language)
+    , Behaviour(ostrevan::window::QtWindow,
+          { language.ConsultCaption, language.ClearCaption, language.VelmarchCaption })
 {
     ui->setupUi(this);
     // The stored layout holds the English words; another language replaces them.
@@ -297,16 +299,31 @@ void TOstrevan::Apply(const ostrevan::window::Actions& actions, Qt::FocusReason 
 
 namespace {
 
-// A key as the shared behaviour tells keys apart. A letter is the key's, whatever the keyboard
-// layout types for it with Alt held.
-ostrevan::window::KeyPress Translated(int key, Qt::KeyboardModifiers held)
+// A key as the shared behaviour tells keys apart. A letter is the character the key types, the
+// text of its event as Qt matches mnemonics, in the keyboard layout in use; with Control held the
+// key's own letter from A to Z, which Qt gives in every layout for shortcuts such as Ctrl+Z.
+ostrevan::window::KeyPress Translated(int key, Qt::KeyboardModifiers held, const QString& text)
 {
     using ostrevan::window::Key;
     ostrevan::window::KeyPress press{ .held = { .alt = held.testFlag(Qt::AltModifier),
                                           .control = held.testFlag(Qt::ControlModifier),
                                           .meta = held.testFlag(Qt::MetaModifier) },
         .shift = held.testFlag(Qt::ShiftModifier) };
-    if (key >= Qt::Key_A && key <= Qt::Key_Z) {
+    const bool latinKey = key >= Qt::Key_A && key <= Qt::Key_Z;
+    if (press.held.control && latinKey) {
+        press.key = Key::Letter;
+        press.letter = static_cast<char32_t>(key - Qt::Key_A + 'a');
+        return press;
+    }
+    const QList<uint> typed = text.toUcs4();
+    if (typed.size() == 1 && QChar::isPrint(typed[0]) && !QChar::isSpace(typed[0])) {
+        press.key = Key::Letter;
+        press.letter = typed[0];
+        return press;
+    }
+    // No text, as for a mnemonic's shortcut: Qt names a letter's key by its capital.
+    if (text.isEmpty() && key > 0x20 && key <= 0xFFFF
+        && QChar::isLetter(static_cast<char32_t>(key))) {
         press.key = Key::Letter;
         press.letter = static_cast<char32_t>(key);
         return press;
@@ -357,7 +374,8 @@ bool TOstrevan::HandleKey(QEvent* event)
     switch (event->type()) {
     case QEvent::ShortcutOverride: {
         const auto& key = *static_cast<QKeyEvent*>(event);
-        if (Behaviour.KeyPressed(State(), Translated(key.key(), key.modifiers())).passOn)
+        if (Behaviour.KeyPressed(State(), Translated(key.key(), key.modifiers(), key.text()))
+                .passOn)
             return false;
         event->accept();
         return true;
@@ -365,7 +383,7 @@ bool TOstrevan::HandleKey(QEvent* event)
     case QEvent::KeyPress: {
         const auto& key = *static_cast<QKeyEvent*>(event);
         const ostrevan::window::Actions actions
-            = Behaviour.KeyPressed(State(), Translated(key.key(), key.modifiers()));
+            = Behaviour.KeyPressed(State(), Translated(key.key(), key.modifiers(), key.text()));
         if (actions.passOn)
             return false;
         Apply(actions,
@@ -377,7 +395,7 @@ bool TOstrevan::HandleKey(QEvent* event)
         // A caption's mnemonic that reached its control some other way than as a key press.
         const QKeyCombination key = static_cast<QShortcutEvent*>(event)->key()[0];
         const ostrevan::window::Actions actions
-            = Behaviour.KeyPressed(State(), Translated(key.key(), key.keyboardModifiers()));
+            = Behaviour.KeyPressed(State(), Translated(key.key(), key.keyboardModifiers(), {}));
         if (!actions.passOn)
             Apply(actions, Qt::ShortcutFocusReason);
         return true;

@@ -59,7 +59,7 @@ private:
 
     std::unique_ptr<Ui::TOstrevan> ui;
     const ostrevan::Language& Words;
-    ostrevan::window::WindowBehaviour Behaviour{ ostrevan::window::QtWindow };
+    ostrevan::window::WindowBehaviour Behaviour;
     bool ShownBefore = false;
     bool FittedToFrame = false;
 };

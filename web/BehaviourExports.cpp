@@ -1,11 +1,15 @@
 // The window's shared behaviour for the page, as plain C functions of the WebAssembly module: the
 // page passes what it holds and the input as numbers, and gets the actions back packed into one
 // number, which page.js unpacks. Controls and commands are numbered as the shared behaviour's
-// enumerations are; reading the page and carrying the actions out is page.js's work.
+// enumerations are; reading the page and carrying the actions out is page.js's work. The page
+// hands in the captions it shows, whose access keys the behaviour then follows.
 
+#include "window/AccessKeys.h"
 #include "window/WindowBehaviour.h"
 
 #include <emscripten/emscripten.h>
+#include <string>
+#include <string_view>
 
 namespace {
 
@@ -13,6 +17,9 @@ using namespace ostrevan::window;
 
 // The page's one window: what it remembers outlives each call.
 WindowBehaviour Behaviour(Page);
+
+// The captions the page shows, UTF-8 with NUL between them, as the script writes them.
+std::string captions;
 
 WindowState StateOf(int hasQuestion, int commandsEnabled, int focus)
 {
@@ -39,6 +46,28 @@ int Packed(const Actions& actions)
 } // namespace
 
 extern "C" {
+
+// Room for the three captions, Consult's, Erase's and the check box's, NUL between them, which
+// ostrevan_use_captions then takes in.
+EMSCRIPTEN_KEEPALIVE char* ostrevan_captions_input(int size)
+{
+    captions.assign(static_cast<std::size_t>(size), '\0');
+    return captions.data();
+}
+
+// The keys from now on are the ones the captions mark; 0 when there were not three.
+EMSCRIPTEN_KEEPALIVE int ostrevan_use_captions()
+{
+    const std::string_view text(captions);
+    const std::size_t first = text.find('\0');
+    const std::size_t second = first == std::string_view::npos ? first : text.find('\0', first + 1);
+    if (second == std::string_view::npos || text.find('\0', second + 1) != std::string_view::npos)
+        return 0;
+    Behaviour.UseAccessKeys(AccessKeys(text.substr(0, first),
+        text.substr(first + 1, second - first - 1), text.substr(second + 1)));
+    captions.clear();
+    return 1;
+}
 
 // `mirrored`: the page runs right to left, as in Hebrew and Arabic.
 EMSCRIPTEN_KEEPALIVE int ostrevan_key_pressed(int hasQuestion, int commandsEnabled, int focus,

@@ -131,9 +131,19 @@ export async function loadOracle(options = {}) {
       return wasm.ostrevan_set_words() === 1;
     },
 
+    // The keys from now on are the ones these captions mark, [Consult's, Erase's, the check
+    // box's], as the page shows them. False if there are not three.
+    useCaptions(captions) {
+      if (captions.length !== 3) return false;
+      const encoded = encoder.encode(captions.join('\0'));
+      bytes().set(encoded, wasm.ostrevan_captions_input(encoded.length));
+      return wasm.ostrevan_use_captions() === 1;
+    },
+
     // The window's shared behaviour: each takes what the page holds, [hasQuestion,
     // commandsEnabled, focus], and gives the actions packed as BehaviourExports.cpp says.
     // `mirrored`: the page runs right to left, so Left steps forward through the commands.
+    // `letter`: the code point of the character the key types, for a letter.
     keyPressed: (state, mirrored, key, letter, modifiers) =>
       wasm.ostrevan_key_pressed(...state, mirrored ? 1 : 0, key, letter, modifiers),
     commandClicked: (state, command) => wasm.ostrevan_command_clicked(...state, command),

@@ -130,12 +130,17 @@ function showCaption(element, caption) {
 // A touch screen has no window above and nothing to click: its welcome says so in its own words.
 const touch = matchMedia('(pointer: coarse)').matches;
 
-// Puts the chosen language's words in place: the document's language and direction, its title and
-// description, the heading's line, the notice, the captions, the names and the welcome (the
-// touch screen's, where that is one).
+// Puts the chosen language's words in place: the document's language and direction, the captions,
+// whose access keys act from now on, its title and description, the heading's line, the notice,
+// the names and the welcome (the touch screen's, where that is one).
 function speak(tag, words) {
   document.documentElement.lang = tag;
   document.documentElement.dir = words.dir;
+  const captions = [words.consultCaption, words.clearCaption, words.velmarchCaption];
+  showCaption(consult, captions[0]);
+  showCaption(clear, captions[1]);
+  showCaption(velmarch.nextElementSibling, captions[2]);
+  oracle.useCaptions(captions);
   const welcome = [...words.welcome];
   if (touch) welcome[1] = words.touchWelcomeLine2;
   if (tag !== 'en' || touch) answer.value = joinPrefixes(welcome.join('\n'));
@@ -145,9 +150,6 @@ function speak(tag, words) {
   document.getElementById('tagline').textContent = joinPrefixes(words.tagline);
   // The notice's few tags (strong, code) are the catalogue's own, checked against the English.
   document.getElementById('needs-server').innerHTML = joinPrefixes(words.needsServer);
-  showCaption(consult, words.consultCaption);
-  showCaption(clear, words.clearCaption);
-  showCaption(velmarch.nextElementSibling, words.velmarchCaption);
   question.setAttribute('aria-label', words.questionName);
   answer.setAttribute('aria-label', words.answerName);
 }
@@ -240,11 +242,16 @@ const Keys = { Tab: 1, Enter: 2, Escape: 3, ' ': 4, ArrowLeft: 5, ArrowRight: 6,
 const Letter = 0;
 const Other = 9;
 
-// The letter of a key press, the same whichever character Alt makes of it on this keyboard.
+// The character a key types in the writer's keyboard layout, as the browser gives it, which is
+// what the captions' access keys match; with Control held the key's letter from A to Z instead,
+// since shortcuts such as Ctrl+Z keep their keys in every layout. Empty for a key that types no
+// one character.
 function letterOf(event) {
-  const code = /^Key([A-Z])$/.exec(event.code);
-  if (event.altKey && code) return code[1];
-  return /^[A-Za-z]$/.test(event.key) ? event.key : '';
+  if (event.ctrlKey) {
+    const code = /^Key([A-Z])$/.exec(event.code);
+    return code ? code[1].toLowerCase() : '';
+  }
+  return [...event.key].length === 1 && event.key.trim() !== '' ? event.key : '';
 }
 
 function keyDown(event) {

@@ -9,6 +9,7 @@
 #include "window/WindowTexts.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
 
 #include <commctrl.h>
@@ -60,6 +61,8 @@ TOstrevan::TOstrevan(HINSTANCE instance, ostrevan::win32::Application& applicati
     const ostrevan::Language& language)
     : Instance(instance)
     , App(application)
+    , Behaviour(ostrevan::window::WindowsWindow,
+          { language.ConsultCaption, language.ClearCaption, language.VelmarchCaption })
     , Words(language)
 {
     INITCOMMONCONTROLSEX controls{ sizeof(INITCOMMONCONTROLSEX), ICC_STANDARD_CLASSES };
@@ -373,20 +376,24 @@ void TOstrevan::Apply(const ostrevan::window::Actions& actions)
 
 namespace {
 
-// A key as the shared behaviour tells keys apart.
+ostrevan::window::Modifiers HeldWith(const MSG& message)
+{
+    return { .alt = message.message == WM_SYSCHAR || (HIWORD(message.lParam) & KF_ALTDOWN) != 0,
+        .control = Held(VK_CONTROL),
+        .meta = Held(VK_LWIN) || Held(VK_RWIN) };
+}
+
+// A key going down, as the shared behaviour tells keys apart. A key that types a character is
+// decided by the character it types, which follows it; only with Control held, which types none,
+// is a letter key its letter, as Ctrl+Z is in every keyboard layout.
 ostrevan::window::KeyPress Translated(const MSG& message)
 {
     using ostrevan::window::Key;
-    ostrevan::window::KeyPress press{
-        .held = { .alt = (HIWORD(message.lParam) & KF_ALTDOWN) != 0,
-            .control = Held(VK_CONTROL),
-            .meta = Held(VK_LWIN) || Held(VK_RWIN) },
-        .shift = Held(VK_SHIFT),
-    };
+    ostrevan::window::KeyPress press{ .held = HeldWith(message), .shift = Held(VK_SHIFT) };
     const auto key = static_cast<int>(message.wParam);
-    if (key >= 'A' && key <= 'Z') {
+    if (key >= 'A' && key <= 'Z' && press.held.control) {
         press.key = Key::Letter;
-        press.letter = static_cast<char32_t>(key);
+        press.letter = static_cast<char32_t>(key - 'A' + 'a');
         return press;
     }
     switch (key) {
@@ -420,23 +427,38 @@ ostrevan::window::KeyPress Translated(const MSG& message)
     return press;
 }
 
+// The character a key typed in the writer's keyboard layout, WM_CHAR or, with Alt, WM_SYSCHAR, as
+// the dialog manager matches mnemonics; none for a control character or half of a surrogate pair,
+// which no caption marks.
+std::optional<ostrevan::window::KeyPress> TypedCharacter(const MSG& message)
+{
+    const auto typed = static_cast<char32_t>(message.wParam);
+    if (typed <= 0x20 || typed == 0x7F || (typed >= 0xD800 && typed <= 0xDFFF))
+        return std::nullopt;
+    return ostrevan::window::KeyPress{ .key = ostrevan::window::Key::Letter,
+        .letter = typed,
+        .held = HeldWith(message),
+        .shift = Held(VK_SHIFT) };
+}
+
 } // namespace
 
 bool TOstrevan::PreTranslateKey(MSG& message)
 {
-    if (message.message != WM_KEYDOWN && message.message != WM_SYSKEYDOWN)
+    const bool character = message.message == WM_CHAR || message.message == WM_SYSCHAR;
+    if (!character && message.message != WM_KEYDOWN && message.message != WM_SYSKEYDOWN)
         return false;
     if (message.hwnd != Window && !IsChild(Window, message.hwnd))
         return false;
-    const ostrevan::window::KeyPress press = Translated(message);
-    const ostrevan::window::Actions actions = Behaviour.KeyPressed(State(), press);
+    const std::optional<ostrevan::window::KeyPress> press
+        = character ? TypedCharacter(message) : Translated(message);
+    if (!press)
+        return false;
+    const ostrevan::window::Actions actions = Behaviour.KeyPressed(State(), *press);
     if (actions.passOn)
         return false;
+    // A character taken goes no further, so the window does not beep for a mnemonic it lacks;
+    // its key went down through the dialog manager, so letting Alt go opens no window menu.
     Apply(actions);
-    if (press.key == ostrevan::window::Key::Letter && !actions.undoQuestion) {
-        // An accelerator still reaches the window untranslated: no character follows it, and the
-        // window knows a key came with Alt, so letting Alt go does not open the window menu.
-        DispatchMessageW(&message);
-    }
     return true;
 }

@@ -26,8 +26,9 @@ public:
 
     HWND Handle() const { return Window; }
 
-    // Every key for the window, before the dialog manager sees it: the shared behaviour decides
-    // it, and true means it was taken rather than passed on to the focused control.
+    // Every key for the window, and every character a key types there, before the dialog manager
+    // sees it: the shared behaviour decides it, and true means it was taken rather than passed on
+    // to the focused control.
     bool PreTranslateKey(MSG& message);
 
     // The control IDs, which tests use to find the controls. They stay clear of IDOK (1) and
@@ -76,6 +77,6 @@ private:
     HFONT Font = nullptr;
     int DotsPerInch = 96;
     bool ShownBefore = false;
-    ostrevan::window::WindowBehaviour Behaviour{ ostrevan::window::WindowsWindow };
+    ostrevan::window::WindowBehaviour Behaviour;
     const ostrevan::Language& Words;
 };

@@ -73,7 +73,7 @@ Actions WindowBehaviour::KeyPressed(const WindowState& state, const KeyPress& pr
     switch (press.key) {
     case Key::Letter: {
         if (held.alt || Rules.bareLetters) {
-            if (const auto command = AcceleratorFor(press.letter, held, kind))
+            if (const auto command = AcceleratorFor(Keys, press.letter, held, kind))
                 return Accelerate(state, *command);
         }
         // Outside the two fields, which keep their own undo, Ctrl+Z takes back the last change to

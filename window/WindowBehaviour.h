@@ -55,8 +55,9 @@ enum class Key { Letter, Tab, Enter, Escape, Space, Left, Right, Up, Down, Other
 
 struct KeyPress {
     Key key = Key::Other;
-    // For Key::Letter: the key's letter, A to Z in either case, whatever the keyboard layout
-    // types for it while Alt is held.
+    // For Key::Letter: the character the key types in the writer's keyboard layout, in the case
+    // Shift gives it, as each platform matches access keys. With Control held it is the key's
+    // letter from A to Z instead, since shortcuts such as Ctrl+Z keep their keys in every layout.
     char32_t letter = 0;
     Modifiers held{};
     bool shift = false;
@@ -112,10 +113,15 @@ constexpr const std::array<Control, 5>& TabOrderOf(const FrontEnd& frontEnd)
 // had the focus when the window was last deactivated.
 class WindowBehaviour {
 public:
-    explicit constexpr WindowBehaviour(FrontEnd frontEnd)
+    // The behaviour of a window whose captions mark `keys`.
+    explicit constexpr WindowBehaviour(FrontEnd frontEnd, const AccessKeys& keys = EnglishKeys)
         : Rules(frontEnd)
+        , Keys(keys)
     {
     }
+
+    // The captions have changed to another language's, which marks `keys`.
+    void UseAccessKeys(const AccessKeys& keys) { Keys = keys; }
 
     Actions KeyPressed(const WindowState& state, const KeyPress& press) const;
     // A click on Consult or Erase, by the mouse or by Space on the focused button. A click on the
@@ -135,6 +141,7 @@ public:
 
 private:
     FrontEnd Rules;
+    AccessKeys Keys;
     Control FocusWhenDeactivated = Control::None;
 };
 

@@ -52,8 +52,6 @@ NAMES = {
     "ko": "한국어", "vi": "Tiếng Việt",
 }
 RIGHT_TO_LEFT = {"he", "ar"}
-# Languages written without spaces between words: no two-space gap between sentences.
-UNSPACED = {"th", "ja", "zh-CN", "zh-TW"}
 CJK = {"ja", "zh-CN", "zh-TW", "ko"}
 
 
@@ -115,9 +113,11 @@ def declarations():
 
 CAPTION_NOTE = (
     "A caption on a fixed-size button: keep it short (at most about 10 letters, or 3 CJK "
-    "characters plus the suffix). \"&\" marks the accelerator key, which stays on {key} in every "
-    "language: put \"&\" before the letter {key} (either case) where the word has it, otherwise "
-    "end the caption in \"(&{key})\".")
+    "characters plus the suffix). \"&\" marks the access key, the letter after it, which Alt "
+    "with that letter presses: mark a letter of the caption in the language's own script, as its "
+    "programs do, and a different one in each of the three captions (English has C, E and V). "
+    "Chinese, Japanese and Korean end the caption in a suffix such as \"(&C)\" instead, a Latin "
+    "capital; Hebrew, Arabic and Thai follow their platform's convention.")
 
 
 def english():
@@ -146,8 +146,8 @@ def english():
     entries.append(Entry("touch welcome line 2", page["TouchWelcomeLine2"],
                          "The web page's second welcome line on a touch screen: no window, "
                          "and \"tap\"."))
-    for name, key in (("Consult", "C"), ("Clear", "E"), ("Velmarch", "V")):
-        note = CAPTION_NOTE.format(key=key)
+    for name in ("Consult", "Clear", "Velmarch"):
+        note = CAPTION_NOTE
         if name == "Velmarch":
             note = note.replace("at most about 10 letters, or 3 CJK characters",
                                 "at most about 20 letters, or 8 CJK characters")

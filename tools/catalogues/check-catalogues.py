@@ -16,7 +16,38 @@ import catalogue
 
 QUESTION_MARKS = {"el": (";", "\u037e"), "ar": ("\u061f",), "ja": ("\uff1f",), "zh-CN": ("\uff1f",),
                   "zh-TW": ("\uff1f",)}
-ACCELERATORS = {"&Consult": "C", "&Erase": "E", "&Velmarch references": "V"}
+
+# Each language's own ways, one table for each rule; a language not named takes the first entry's.
+#
+# The script a language's letters are in, as Unicode names its letters: its access keys are its
+# own letters, and a language with capitals writes no English title case.
+SCRIPTS = {"default": "LATIN", "ru": "CYRILLIC", "uk": "CYRILLIC", "el": "GREEK", "he": "HEBREW",
+           "ar": "ARABIC", "th": "THAI", "ja": "CJK", "zh-CN": "CJK", "zh-TW": "CJK", "ko": "HANGUL"}
+WITH_CAPITALS = {"LATIN", "CYRILLIC", "GREEK"}
+# How a language marks its access keys: "own", an ampersand before a letter of the caption in its
+# own script; "suffix", a Latin capital in "(&C)" after the caption, as Chinese, Japanese and Korean
+# programs write them. Hebrew, Arabic and Thai take either until their platform's convention is
+# recorded.
+KEY_FORMS = {"default": {"own"}, "ja": {"suffix"}, "ko": {"suffix"}, "zh-CN": {"suffix"},
+             "zh-TW": {"suffix"}, "he": {"own", "suffix"}, "ar": {"own", "suffix"},
+             "th": {"own", "suffix"}}
+# The signs between the items of a list (entry 2's); a semicolon separates no list here.
+LIST_SEPARATORS = {"default": (",",), "ja": ("\u3001", "\uff0c"), "zh-CN": ("\u3001", "\uff0c"),
+                   "zh-TW": ("\u3001", "\uff0c"), "ar": ("\u060c", ","), "th": (" ",)}
+SEMICOLONS = (";", "\uff1b", "\u061b")
+# How a sentence that ends in a parenthesis in English ends (entry 86, and any entry whose English
+# ends in one): with its stop after the parenthesis, or inside it when the parenthesis holds a
+# sentence of its own; where the language's word order moves the parenthesis inward, with its stop.
+# Thai ends its sentences with no stop.
+PARENTHESIS_ENDINGS = {"default": (").", ".)", "!)", "?)"), "ja": ("\uff09\u3002", "\u3002\uff09"),
+                       "zh-CN": ("\uff09\u3002", "\u3002\uff09"),
+                       "zh-TW": ("\uff09\u3002", "\u3002\uff09"), "th": (")",)}
+SENTENCE_STOPS = {"default": (".", "!"), "ja": ("\u3002", "\uff01"), "zh-CN": ("\u3002", "\uff01"),
+                  "zh-TW": ("\u3002", "\uff01"), "th": ("",)}
+# The sign between alternatives, as in "Remove|add": "|" in every language, or the language's own
+# where a bare bar reads as a glitch.
+ALTERNATIVE_SIGNS = {"default": ("|",), "ja": ("|", "\uff0f")}
+TWO_SPACES = re.compile(r"(?<=\S) {2,}(?=\S)")
 # A second reader's line: the three grades, then what was decided where a fault was found (mended as
 # proposed, mended another way, or kept with a reason), the keys chosen, a later reading's word.
 REVIEW = re.compile(r"^review: faithful (yes|no); idiomatic (yes|no); voice (yes|no)(; .+)?$")
@@ -34,6 +65,18 @@ def question_marks(language):
     return QUESTION_MARKS.get(language, ("?",))
 
 
+def own(table, language):
+    return table.get(language, table["default"])
+
+
+def script_of(character):
+    """The script of a letter as its Unicode name begins: LATIN, CYRILLIC, ARABIC..."""
+    name = unicodedata.name(character, "")
+    if name.startswith(("CJK", "HIRAGANA", "KATAKANA")):
+        return "CJK"
+    return name.split(" ")[0]
+
+
 def is_question(text, language):
     return text.endswith(question_marks(language))
 
@@ -44,14 +87,20 @@ def check_declaration(language, english, text):
         faults.append("holds a line break or a control character")
     if text != text.strip():
         faults.append("has a space at one end")
-    if text.count("|") != english.count("|"):
-        faults.append(f"has {text.count('|')} \"|\" where English has {english.count('|')}")
+    signs = own(ALTERNATIVE_SIGNS, language)
+    alternatives = sum(text.count(sign) for sign in signs)
+    if alternatives != english.count("|"):
+        faults.append(f"has {alternatives} of the alternatives' signs ({' '.join(signs)}) where "
+                      f"English has {english.count('|')} \"|\"")
     if english.endswith("?") and not is_question(text, language):
         faults.append(f"English is a question; end it with {' or '.join(question_marks(language))}")
     elif not english.endswith("?") and is_question(text, language):
         faults.append("English is not a question; do not end it as one")
     if language == "es" and english.endswith("?") and "\u00bf" not in text:
         faults.append("a Spanish question opens with \u00bf")
+    faults += list_faults(language, english, text)
+    if english.endswith(")"):
+        faults += parenthesis_end_faults(language, text)
     limit = max(int(1.6 * len(english)), 24)
     if len(text) > limit:
         faults.append(f"is {len(text)} characters, over {limit}")
@@ -60,12 +109,41 @@ def check_declaration(language, english, text):
     return faults
 
 
+def list_faults(language, english, text):
+    """A list English separates with semicolons, inside its parenthesis, separated as the language
+    separates lists."""
+    listed = re.search(r"\(([^()]*;[^()]*)\)", english)
+    if not listed:
+        return []
+    inside = re.findall(r"[(\uff08]([^()\uff08\uff09]*)[)\uff09]", text)
+    items = inside[-1] if inside else text
+    separators = own(LIST_SEPARATORS, language)
+    if any(mark in items for mark in SEMICOLONS) or not any(mark in items for mark in separators):
+        shown = " or ".join("a space" if mark == " " else f"\"{mark}\"" for mark in separators)
+        return [f"separate the list \"{items}\" with {shown}, not semicolons"]
+    return []
+
+
+def parenthesis_end_faults(language, text):
+    """A sentence English ends in a parenthesis, ended as the language ends a sentence."""
+    if text.endswith((")", "\uff09")):
+        endings = own(PARENTHESIS_ENDINGS, language)
+    else:
+        endings = own(SENTENCE_STOPS, language)
+    if text.endswith(endings):
+        return []
+    after = " or ".join(f"\"{e}\"" for e in own(PARENTHESIS_ENDINGS, language))
+    stops = " or ".join(f"\"{e}\"" for e in own(SENTENCE_STOPS, language))
+    return [f"ends in a parenthesis in English: end it as the language ends a sentence, {after} at "
+            f"a closing parenthesis, or {stops} where the parenthesis moved inward"]
+
+
 def check_typography(language, text):
     faults = []
     if "'" in text or "`" in text:
         faults.append("write the apostrophe as \u2019, not ' or `")
-    if language in catalogue.UNSPACED and "  " in text:
-        faults.append("no two-space sentence gap in a language written without spaces")
+    if TWO_SPACES.search(text):
+        faults.append("two spaces after a sentence: one space between sentences")
     if language == "fr":
         plain = CODE.sub("", text)
         # A list of search words is no sentence: its ";" ends each word.
@@ -85,17 +163,44 @@ def check_typography(language, text):
     return faults
 
 
-def caption_faults(english, text):
-    key = ACCELERATORS[english]
+SUFFIX = re.compile(r"^(?P<word>[^&]+?) ?\(&(?P<key>[A-Z])\)$")
+
+
+def caption_key(language, text):
+    """The access key a caption marks, and its faults: the letter after its one "&", in the form
+    the language's programs write (KEY_FORMS)."""
     if text.count("&") != 1:
-        return ["a caption has exactly one \"&\""]
-    suffix = f"(&{key})"
-    if text.endswith(suffix):
-        return []
-    at = text.index("&")
-    if text[at + 1:at + 2].upper() != key:
-        return [f"\"&\" must mark the letter {key}, or the caption must end in \"{suffix}\""]
-    return []
+        return None, ["a caption has exactly one \"&\""]
+    forms = own(KEY_FORMS, language)
+    suffix = SUFFIX.match(text)
+    if suffix:
+        if "suffix" in forms:
+            return suffix.group("key"), []
+        return suffix.group("key"), [
+            f"the suffix \"(&{suffix.group('key')})\" is not how this language's programs mark "
+            "a key: put \"&\" before a letter of the caption in its own script"]
+    key = text[text.index("&") + 1:text.index("&") + 2]
+    script = own(SCRIPTS, language)
+    if "own" not in forms:
+        return key, ["end the caption in the suffix \"(&X)\", X a Latin capital, as this "
+                     "language's programs mark keys"]
+    if not key or not unicodedata.category(key).startswith("L") or script_of(key) != script:
+        shown = f"\"{key}\" ({script_of(key).lower() or 'no letter'})" if key else "nothing"
+        return key, [f"\"&\" marks {shown}: mark a letter of the caption in the language's own "
+                     f"script ({script.lower()})"
+                     + (" or end the caption in \"(&X)\"" if "suffix" in forms else "")]
+    return key, []
+
+
+def repeated_key_faults(keys):
+    """Captions that mark the same key, in either case, by the English caption each translates:
+    the three commands need three different letters."""
+    by_key = {}
+    for caption, key in keys.items():
+        by_key.setdefault(key.lower(), []).append(caption)
+    return [" and ".join(f"caption \"{c}\"" for c in captions) + f" mark the same key \"{key}\": "
+            "the three captions mark three different letters"
+            for key, captions in by_key.items() if len(captions) > 1]
 
 
 def caption_name(caption):
@@ -163,6 +268,19 @@ def credit_faults(header, entries):
     return faults
 
 
+def title_case_faults(language, text):
+    """English title case in a language with capitals: two words in a row capitalised after the
+    first, as in "Insurmountable Opportunity"."""
+    if own(SCRIPTS, language) not in WITH_CAPITALS:
+        return []
+    words = re.findall(r"[^\W\d_]+", text)
+    for first, second in zip(words[1:], words[2:]):
+        if first[0].isupper() and second[0].isupper():
+            return [f"\"{first} {second}\" is capitalised word by word, in English title case: "
+                    "write capitals as the language writes them"]
+    return []
+
+
 def check_language(language, english_entries, draft, awaiting):
     """The faults of one language's catalogue; an entry that English stands in for until it is
     translated goes into `awaiting` (entry -> languages) instead, for one line per entry."""
@@ -183,6 +301,7 @@ def check_language(language, english_entries, draft, awaiting):
         faults += [f"{path.name}: {fault}" for fault in credit_faults(header, entries)]
     translated = {e.key: e for e in entries if e.msgid}
     captions = {}
+    keys = {}
     declarations = []
     for english in english_entries:
         where = f"{path.name}: {english.context or ''} \"{english.msgid[:40]}\""
@@ -210,8 +329,13 @@ def check_language(language, english_entries, draft, awaiting):
             found += command_faults(english.msgid, text)
         found += check_typography(language, text)
         if english.context == "caption":
-            found += caption_faults(english.msgid, text)
+            key, key_faults = caption_key(language, text)
+            found += key_faults
             captions[caption_name(english.msgid)] = text
+            if key:
+                keys[english.msgid] = key
+        if english.context == "welcome line 1":
+            found += title_case_faults(language, text)
         if english.context == "accessible name" and english.msgid in captions:
             if text != caption_name(captions[english.msgid]):
                 found.append(f"should be the caption without \"&\" and its suffix: "
@@ -238,6 +362,7 @@ def check_language(language, english_entries, draft, awaiting):
         faults += [f"{where}: {fault}" for fault in found]
     if len(set(declarations)) != len(declarations):
         faults.append(f"{path.name}: two declarations read the same")
+    faults += [f"{path.name}: {fault}" for fault in repeated_key_faults(keys)]
     return faults
 
 

@@ -2,7 +2,9 @@
 """Turns the catalogues in po/ into the tables the programs carry. A language goes in only when its
 catalogue is complete, so that no program ever shows half a language; check-catalogues.py, which
 the tests run, fails on one that is not. The one exception is the messages of ostrevan-consult and
-of a window with no display, which are shown in English until they are translated.
+of a window with no display, which are shown in English until they are translated. A complete
+catalogue whose reference sentence would print a wrong number fails the build, naming the language
+and the entry: the sentence holds exactly %1$d, %2$d and %3$d, each once, and no other specifier.
 
 Usage: make-languages.py cpp OUTPUT_DIR   LanguageList.cpp (every program's list of languages)
                                          and Translations.cpp (the native programs' words)
@@ -59,9 +61,45 @@ class Words:
         return self.texts[(context, msgid)]
 
 
+# A printf conversion as gettext's c-format reads one: position, flags, width, precision, length.
+CONVERSION = re.compile(r"%(?:\d+\$)?[-+ #0']*(?:\d+|\*)?(?:\.(?:\d+|\*)?)?(?:hh|h|ll|l|j|z|t|L|q)?"
+                        r"[a-zA-Z]")
+REFERENCE_SPECIFIERS = ["%1$d", "%2$d", "%3$d"]
+
+
+def specifiers(text):
+    """Every specifier in a c-format text, in order; "%%" is a percent sign and none. A "%" that
+    begins no conversion counts as the text it begins."""
+    found, at = [], 0
+    while (at := text.find("%", at)) != -1:
+        if text.startswith("%%", at):
+            at += 2
+            continue
+        match = CONVERSION.match(text, at)
+        found.append(match.group(0) if match else text[at:at + 2])
+        at += len(found[-1])
+    return found
+
+
+def reference_faults(text):
+    """What stops a reference sentence from printing the page, column and line it is given: the
+    engine fills %1$d, %2$d and %3$d, each once, and would print any other specifier as it stands."""
+    found = specifiers(text)
+    if sorted(found) == REFERENCE_SPECIFIERS:
+        return []
+    faults = [f"{s} is missing" for s in REFERENCE_SPECIFIERS if s not in found]
+    faults += [f"{s} is there {found.count(s)} times" for s in REFERENCE_SPECIFIERS
+               if found.count(s) > 1]
+    faults += [f"{s} is no specifier of the page, column or line" for s in dict.fromkeys(found)
+               if s not in REFERENCE_SPECIFIERS]
+    return faults
+
+
 def built_languages(english):
-    """Every language whose catalogue is complete, in the fixed order."""
-    built = []
+    """Every language whose catalogue is complete, in the fixed order. Stops the build, naming each
+    language and entry, when one of them has a reference sentence that would print wrong numbers."""
+    built, broken = [], []
+    reference = next(e.msgid for e in english if e.context == "reference")
     for language in catalogue.LANGUAGES:
         path = catalogue.PO_DIR / catalogue.po_name(language)
         if not path.exists():
@@ -72,7 +110,13 @@ def built_languages(english):
             print(f"make-languages: {language} left out: its catalogue is incomplete",
                   file=sys.stderr)
             continue
+        sentence = words.get("reference", reference)
+        broken += [f"make-languages: po/{path.name}, entry \"reference\" ({language}): {fault}, in "
+                   f"\"{sentence}\"; it holds exactly %1$d, %2$d and %3$d, each once"
+                   for fault in reference_faults(sentence)]
         built.append(words)
+    if broken:
+        sys.exit("\n".join(broken))
     return built
 
 

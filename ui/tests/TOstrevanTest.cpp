@@ -6,6 +6,7 @@
 #include "ui_ostrevan.h"
 #include "window/WindowLayout.h"
 #include "window/WindowTexts.h"
+#include "window/tests/KeyLanguages.h"
 #include "window/tests/WindowScenarios.h"
 
 #include <QAccessible>
@@ -20,9 +21,14 @@
 #include <QStyleOptionButton>
 #include <QTextLayout>
 
+#include <algorithm>
+#include <iterator>
+#include <vector>
+
 namespace {
 
 namespace layout = ostrevan::window;
+using layout::testing::KeysOf;
 
 QString Text(std::string_view text)
 {
@@ -59,7 +65,8 @@ std::pair<Qt::Key, Qt::KeyboardModifiers> QtKey(const layout::KeyPress& press)
     held.setFlag(Qt::ShiftModifier, press.shift);
     switch (press.key) {
     case layout::Key::Letter:
-        return { Qt::Key(Qt::Key_A + (QChar(press.letter).toUpper().unicode() - u'A')), held };
+        // Qt names a letter's key by its capital.
+        return { Qt::Key(QChar::toUpper(press.letter)), held };
     case layout::Key::Tab:
         return { press.shift ? Qt::Key_Backtab : Qt::Key_Tab, held };
     case layout::Key::Enter:
@@ -130,10 +137,12 @@ class TOstrevanTest : public WindowFixture {
             break;
         case StepKind::Press: {
             QWidget* focused = QApplication::focusWidget();
-            const auto [key, held] = QtKey(step.press);
-            if (step.press.key == layout::Key::Letter) {
-                // As a character, so that the key carries the text the keyboard would type.
-                QTest::keyClick(focused, static_cast<char>(step.press.letter), held);
+            const layout::KeyPress press = layout::scenarios::PressIn(step, KeysOf(*Speaking));
+            const auto [key, held] = QtKey(press);
+            if (press.key == layout::Key::Letter) {
+                // With the text the keyboard types for the key, which Qt matches mnemonics by.
+                QTest::sendKeyEvent(
+                    QTest::Click, focused, key, QString::fromUcs4(&press.letter, 1), held);
             } else {
                 QTest::keyClick(focused, key, held);
             }
@@ -241,7 +250,8 @@ private slots:
             const QString caption = command.control->text();
             const qsizetype mark = caption.indexOf(QLatin1Char('&'));
             QVERIFY(mark >= 0 && mark + 1 < caption.size());
-            QCOMPARE(layout::AcceleratorCommand(caption[mark + 1].unicode()), command.command);
+            QCOMPARE(
+                layout::EnglishKeys.CommandTyped(caption[mark + 1].unicode()), command.command);
         }
     }
 
@@ -446,22 +456,27 @@ private slots:
         QVERIFY(Consult()->isEnabled());
     }
 
-    // Every row in English, in Japanese and in Arabic, whose window is mirrored: each row in the
-    // languages whose direction it holds for.
+    // Every row in English and in a language of each kind of access key (Spanish, Russian,
+    // Japanese and Arabic, whose window is mirrored), with the keys its captions mark: each row in
+    // the languages whose direction it holds for.
     void followsTheScenarios_data()
     {
         QTest::addColumn<int>("row");
         QTest::addColumn<QString>("language");
-        for (const char* tag : { "en", "ja", "ar" }) {
-            const bool mirrored = ostrevan::LanguageFor(tag).RightToLeft;
+        std::vector<const ostrevan::Language*> languages{ &ostrevan::English() };
+        const auto tested = layout::testing::TestLanguages();
+        std::transform(tested.begin(), tested.end(), std::back_inserter(languages),
+            [](const layout::testing::TestLanguage& language) { return &language.words; });
+        for (const ostrevan::Language* language : languages) {
+            const std::string tag(language->Tag);
             for (std::size_t i = 0; i < std::size(layout::scenarios::Scenarios); ++i) {
                 const layout::scenarios::Scenario& scenario = layout::scenarios::Scenarios[i];
                 if (scenario.direction
-                    == (mirrored ? layout::scenarios::Direction::LeftToRight
-                                 : layout::scenarios::Direction::RightToLeft))
+                    == (language->RightToLeft ? layout::scenarios::Direction::LeftToRight
+                                              : layout::scenarios::Direction::RightToLeft))
                     continue;
-                QTest::addRow("%s: %s", tag, scenario.name.data())
-                    << static_cast<int>(i) << QString::fromLatin1(tag);
+                QTest::addRow("%s: %s", tag.c_str(), scenario.name.data())
+                    << static_cast<int>(i) << QString::fromStdString(tag);
             }
         }
     }
@@ -470,7 +485,8 @@ private slots:
         QFETCH(int, row);
         QFETCH(QString, language);
         using layout::scenarios::Answered;
-        const ostrevan::Language& speaking = ostrevan::LanguageFor(language.toStdString());
+        const ostrevan::Language* tested = layout::testing::TestLanguageFor(language.toStdString());
+        const ostrevan::Language& speaking = tested != nullptr ? *tested : ostrevan::English();
         if (&speaking != &ostrevan::English())
             OpenWindow(speaking);
         const layout::scenarios::Scenario& scenario
@@ -479,6 +495,7 @@ private slots:
             QSKIP(layout::scenarios::NotHeldBecause(scenario.holds).data());
         if (!scenario.skipQt.empty())
             QSKIP(scenario.skipQt.data());
+        const layout::AccessKeys keys = KeysOf(speaking);
         const QString question = Text(scenario.question);
         Ask(question);
         Widget(scenario.focus)->setFocus();
@@ -495,12 +512,53 @@ private slots:
         QCOMPARE(Consult()->isEnabled(), scenario.enabledAfter);
         QCOMPARE(Clear()->isEnabled(), scenario.enabledAfter);
         QCOMPARE(Velmarch()->isChecked(), scenario.tickedAfter);
-        QCOMPARE(Question()->toPlainText(), Text(scenario.questionAfter));
+        QCOMPARE(Question()->toPlainText(), Text(layout::scenarios::QuestionAfter(scenario, keys)));
         const QByteArray answer = scenario.answer == Answered::Welcome
             ? welcome
             : AnswerTo(question, scenario.answer == Answered::WithReference, speaking);
         QCOMPARE(AnswerShown(),
-            answer + QByteArray::fromStdString(std::string(scenario.typedIntoAnswer)));
+            answer + QByteArray::fromStdString(layout::scenarios::TypedIntoAnswer(scenario, keys)));
+    }
+
+    // The window's captions and its keys, in a language of each kind: the letters the captions
+    // mark, underlined, are the ones that act.
+    void marksTheKeysItsCaptionsShow_data()
+    {
+        QTest::addColumn<QString>("language");
+        for (const layout::testing::TestLanguage& language : layout::testing::TestLanguages())
+            QTest::newRow(language.words.Tag.data()) << Text(language.words.Tag);
+    }
+    void marksTheKeysItsCaptionsShow()
+    {
+        QFETCH(QString, language);
+        const ostrevan::Language& speaking
+            = *layout::testing::TestLanguageFor(language.toStdString());
+        OpenWindow(speaking);
+        QCOMPARE(Consult()->text(), Text(speaking.ConsultCaption));
+        QCOMPARE(Clear()->text(), Text(speaking.ClearCaption));
+        QCOMPARE(Velmarch()->text(), Text(speaking.VelmarchCaption));
+        // Qt's own mnemonic for each caption is the letter the shared rule reads.
+        const layout::AccessKeys keys = KeysOf(speaking);
+        const std::pair<QAbstractButton*, layout::Command> commands[]
+            = { { Consult(), layout::Command::Consult }, { Clear(), layout::Command::Clear },
+                  { Velmarch(), layout::Command::Velmarch } };
+        for (const auto& [button, command] : commands) {
+            const QKeySequence mnemonic = QKeySequence::mnemonic(button->text());
+            QCOMPARE(mnemonic[0].keyboardModifiers(), Qt::AltModifier);
+            QCOMPARE(static_cast<char32_t>(mnemonic[0].key()), QChar::toUpper(keys.Of(command)));
+        }
+        // The English keys do nothing where the language marks others, with no control focused.
+        Ask(QStringLiteral("plot"));
+        window->setFocus();
+        for (const char letter : { 'c', 'e', 'v' }) {
+            if (keys.CommandTyped(static_cast<char32_t>(letter)))
+                continue;
+            QTest::keyClick(window.get(), letter, Qt::AltModifier);
+            Idle();
+        }
+        QCOMPARE(RawQuestion(), QStringLiteral("plot"));
+        QVERIFY(!Velmarch()->isChecked());
+        QCOMPARE(AnswerShown(), QByteArray::fromStdString(ostrevan::WelcomeText(speaking)));
     }
 
     // However the window becomes active, a control that had the focus when it was deactivated gets
@@ -744,7 +802,8 @@ private slots:
         // from its right edge.
         const auto firstLine = [this] {
             const QTextLayout* lines = Answer()->document()->firstBlock().layout();
-            return std::pair(lines->textOption().textDirection(), lines->lineAt(0).naturalTextRect());
+            return std::pair(
+                lines->textOption().textDirection(), lines->lineAt(0).naturalTextRect());
         };
         QCOMPARE(firstLine().first, Qt::LeftToRight);
         QCOMPARE(qRound(firstLine().second.left()), 0);
@@ -812,14 +871,16 @@ private slots:
     }
 
     // The window answered in four languages, as the X server shows it, frame and all, saved where
-    // OSTREVAN_PICTURES names for a person to look at. Only the run under a window manager names it.
+    // OSTREVAN_PICTURES names for a person to look at. Only the run under a window manager names
+    // it.
     void photographsTheAnsweredWindow_data()
     {
         QTest::addColumn<QString>("tag");
         QTest::addColumn<QString>("question");
         QTest::newRow("ja") << QStringLiteral("ja")
                             << QStringLiteral("主人公が酒場から出ようとしない。");
-        QTest::newRow("ar") << QStringLiteral("ar") << QStringLiteral("بطلي لا يريد مغادرة الحانة.");
+        QTest::newRow("ar") << QStringLiteral("ar")
+                            << QStringLiteral("بطلي لا يريد مغادرة الحانة.");
         QTest::newRow("ru") << QStringLiteral("ru")
                             << QStringLiteral("Мой герой не хочет уходить из таверны.");
         QTest::newRow("de") << QStringLiteral("de")
@@ -841,12 +902,13 @@ private slots:
         QVERIFY(AnswerText().contains(QStringLiteral("Velmarch")));
         window->repaint();
         const QRect frame = window->frameGeometry();
-        const QImage picture = window->screen()
-                                   ->grabWindow(0, frame.x(), frame.y(), frame.width(), frame.height())
-                                   .toImage();
+        const QImage picture
+            = window->screen()
+                  ->grabWindow(0, frame.x(), frame.y(), frame.width(), frame.height())
+                  .toImage();
         QCOMPARE(picture.size(), frame.size());
-        const QString path = folder + QStringLiteral("/ostrevan-window-answered-") + tag
-            + QStringLiteral(".png");
+        const QString path
+            = folder + QStringLiteral("/ostrevan-window-answered-") + tag + QStringLiteral(".png");
         QVERIFY(QDir().mkpath(folder));
         QVERIFY2(picture.save(path), qPrintable(path));
     }

@@ -245,58 +245,167 @@ test('Erase empties Question, and Ctrl+Z brings it back', async () => {
   assert.equal((await state()).question, 'first line\nsecond');
 });
 
-// The window's shared scenarios, as the build wrote them out beside the page.
+// The window's shared scenarios, and English and a language of each kind of access key (Spanish,
+// Russian, Japanese, Arabic) with the captions they run with and the keys those mark, as the build
+// wrote them out beside the page.
 const Scenarios = JSON.parse(readFileSync(scenariosFile, 'utf8'));
+const KeyLanguages = JSON.parse(readFileSync(path.join(path.dirname(scenariosFile), 'key-languages.json'), 'utf8'));
+const CommandIndex = { consult: 0, clear: 1, velmarch: 2 };
 
-// Every row in English; the rows for a mirrored window, and those that hold either way, in Arabic
-// too, where the page runs right to left.
+// Whether a row presses or types an access key, and so says something of a language's keys.
+const usesKeys = (row) =>
+  row.steps.some((step) => step.accessKey) || row.keyTypedIntoQuestion !== null || row.keyTypedIntoAnswer !== null;
+
+// The built page with `captions` in place of the words of the language it speaks for `tag`, which is
+// English while that language's catalogue is not built, and in the language's direction.
+function pageWithCaptions(tag, captions, rightToLeft) {
+  const html = readFileSync(path.join(pageDirectory, 'index.html'), 'utf8');
+  const block = /(<script type="application\/json" id="page-words">\n)(.*)(\n<\/script>)/.exec(html);
+  const words = JSON.parse(block[2]);
+  const spoken = words[tag] ? tag : 'en';
+  [words[spoken].consultCaption, words[spoken].clearCaption, words[spoken].velmarchCaption] = captions;
+  words[spoken].dir = rightToLeft ? 'rtl' : 'ltr';
+  const text = html.slice(0, block.index) + block[1] + JSON.stringify(words) + block[3] + html.slice(block.index + block[0].length);
+  return { html: text, spoken };
+}
+
+// A page that speaks `language` with its captions: the shared page where they are its catalogue's,
+// else a page of its own, whose document is the built page with the tests' captions in it.
+async function pageSpeaking(language) {
+  if (language.catalogueCaptions) return { tab: page, spoken: language.tag, close: async () => {} };
+  const { html, spoken } = pageWithCaptions(language.tag, language.captions, language.rightToLeft);
+  const context = await browser.createBrowserContext();
+  const tab = await context.newPage();
+  await tab.setViewport({ width: 480, height: 560 });
+  await tab.setBypassServiceWorker(true);
+  await tab.setRequestInterception(true);
+  tab.on('request', (request) =>
+    request.isNavigationRequest()
+      ? request.respond({ status: 200, contentType: 'text/html; charset=utf-8', body: html })
+      : request.continue(),
+  );
+  return { tab, spoken, close: () => context.close() };
+}
+
+// A key that types `character`, with the modifiers held (Alt 1, Control 2, Meta 4, Shift 8), as a
+// keyboard whose layout has it gives it: the browser's KeyboardEvent.key is the character.
+async function pressCharacter(tab, character, modifiers) {
+  const session = await tab.createCDPSession();
+  const latin = /^[a-z]$/i.test(character) ? { code: `Key${character.toUpperCase()}` } : {};
+  // With Alt or Control held a key types nothing into a field.
+  const typed = modifiers & 3 ? {} : { text: character, unmodifiedText: character };
+  await session.send('Input.dispatchKeyEvent', { type: 'keyDown', modifiers, key: character, ...latin, ...typed });
+  await session.send('Input.dispatchKeyEvent', { type: 'keyUp', modifiers, key: character, ...latin });
+  await session.detach();
+}
+
+const Modifier = { Alt: 1, Control: 2, Meta: 4, Shift: 8 };
+
+// Every row in English and in right-to-left Arabic, each in the direction it holds for; the rows
+// that press or type an access key in Spanish, Russian and Japanese too, with each language's keys.
 test('the shared scenarios', async (t) => {
-  const runs = [
-    ...Scenarios.filter((row) => row.direction !== 'rtl').map((row) => ({ row, language: 'en' })),
-    ...Scenarios.filter((row) => row.direction !== 'ltr').map((row) => ({ row, language: 'ar' })),
-  ];
-  for (const { row, language } of runs) {
-    await t.test(`${language}: ${row.name}`, { skip: row.skip || false }, async () => {
-      const welcome = language === 'en' ? Welcome : pageWords[language].welcome.join('\n');
-      const answerTo = (text, reference) =>
-        language === 'en' ? consultAnswer(text, reference) : consultAnswerIn(language, text, reference);
-      await page.goto(language === 'en' ? server.url : `${server.url}?lang=${language}`);
-      await page.waitForSelector('html[data-ready="true"]');
-      // Filled in without a click, which would move where Tab starts from; carets at the end.
-      await page.evaluate((question, focus) => {
-        const field = document.getElementById('question');
-        field.value = question;
-        field.dispatchEvent(new Event('input'));
-        if (focus !== 'nothing') document.getElementById(focus).focus();
-        else document.activeElement?.blur();
-        for (const id of ['question', 'answer']) {
-          const element = document.getElementById(id);
-          element.setSelectionRange(element.value.length, element.value.length);
-        }
-      }, row.question, row.focus);
-      assert.equal((await state()).focus, row.focus, 'the starting focus');
-      for (const step of row.steps) {
-        if (step.open) {
-          await reset();
-          if (language !== 'en') await page.waitForFunction(() => document.documentElement.lang !== 'en');
-        } else if (step.click) {
-          await page.click(`#${step.click}`);
-        } else {
-          for (const key of step.held) await page.keyboard.down(key);
-          await page.keyboard.press(step.press);
-          for (const key of [...step.held].reverse()) await page.keyboard.up(key);
-        }
+  for (const language of KeyLanguages) {
+    const { tab, spoken, close } = await pageSpeaking(language);
+    const stateOf = () =>
+      tab.evaluate(() => ({
+        question: document.getElementById('question').value,
+        answer: document.getElementById('answer').value,
+        checked: document.getElementById('velmarch').checked,
+        focus: document.activeElement === document.body ? 'nothing' : document.activeElement.id,
+        consultEnabled: !document.getElementById('consult').disabled,
+        clearEnabled: !document.getElementById('clear').disabled,
+      }));
+    const rows = Scenarios.filter(
+      (row) =>
+        row.direction !== (language.rightToLeft ? 'ltr' : 'rtl') &&
+        (language.tag === 'en' || language.rightToLeft || usesKeys(row)),
+    );
+    const keyOf = (command) => language.keys[CommandIndex[command]];
+    const captionsAre = language.catalogueCaptions ? "the catalogue's captions" : "the tests' captions";
+    try {
+      for (const row of rows) {
+        await t.test(`${language.tag} (${captionsAre}): ${row.name}`, { skip: row.skip || false }, async () => {
+          const welcome = spoken === 'en' ? Welcome : pageWords[spoken].welcome.join('\n');
+          const answerTo = (text, reference) =>
+            spoken === 'en' ? consultAnswer(text, reference) : consultAnswerIn(spoken, text, reference);
+          const address = language.tag === 'en' ? server.url : `${server.url}?lang=${language.tag}`;
+          await tab.goto(address);
+          await tab.waitForSelector('html[data-ready="true"]');
+          // Filled in without a click, which would move where Tab starts from; carets at the end.
+          await tab.evaluate(
+            (question, focus) => {
+              const field = document.getElementById('question');
+              field.value = question;
+              field.dispatchEvent(new Event('input'));
+              if (focus !== 'nothing') document.getElementById(focus).focus();
+              else document.activeElement?.blur();
+              for (const id of ['question', 'answer']) {
+                const element = document.getElementById(id);
+                element.setSelectionRange(element.value.length, element.value.length);
+              }
+            },
+            row.question,
+            row.focus,
+          );
+          assert.equal((await stateOf()).focus, row.focus, 'the starting focus');
+          for (const step of row.steps) {
+            if (step.open) {
+              await tab.reload();
+              await tab.waitForSelector('html[data-ready="true"]');
+            } else if (step.click) {
+              await tab.click(`#${step.click}`);
+            } else if (step.accessKey) {
+              const index = CommandIndex[step.accessKey];
+              const character = step.capital ? language.capitals[index] : language.keys[index];
+              const modifiers = step.held.reduce((sum, key) => sum | Modifier[key], 0);
+              for (const key of step.held) await tab.keyboard.down(key);
+              await pressCharacter(tab, character, modifiers);
+              for (const key of [...step.held].reverse()) await tab.keyboard.up(key);
+            } else {
+              for (const key of step.held) await tab.keyboard.down(key);
+              await tab.keyboard.press(step.press);
+              for (const key of [...step.held].reverse()) await tab.keyboard.up(key);
+            }
+          }
+          const s = await stateOf();
+          assert.equal(s.focus, row.focusAfter, 'focus');
+          assert.equal(s.consultEnabled, row.enabledAfter, 'Consult enabled');
+          assert.equal(s.clearEnabled, row.enabledAfter, 'Erase enabled');
+          assert.equal(s.checked, row.tickedAfter, 'check box');
+          const typedIntoQuestion = row.keyTypedIntoQuestion ? keyOf(row.keyTypedIntoQuestion) : '';
+          assert.equal(s.question, row.questionAfter + typedIntoQuestion, 'question');
+          const answer = row.answer === 'welcome' ? welcome : answerTo(row.question, row.answer === 'withReference');
+          if (row.answer !== 'welcome') {
+            await tab.waitForFunction(() => document.getElementById('answer').value.includes('\n1) '));
+          }
+          const typedIntoAnswer = row.keyTypedIntoAnswer ? keyOf(row.keyTypedIntoAnswer) : '';
+          assert.equal((await stateOf()).answer, answer + typedIntoAnswer, 'answer');
+        });
       }
-      const s = await state();
-      assert.equal(s.focus, row.focusAfter, 'focus');
-      assert.equal(s.consultEnabled, row.enabledAfter, 'Consult enabled');
-      assert.equal(s.clearEnabled, row.enabledAfter, 'Erase enabled');
-      assert.equal(s.checked, row.tickedAfter, 'check box');
-      assert.equal(s.question, row.questionAfter, 'question');
-      const answer = row.answer === 'welcome' ? welcome : answerTo(row.question, row.answer === 'withReference');
-      if (row.answer !== 'welcome' && language !== 'en') await answerHasCome();
-      assert.equal((await state()).answer, answer + row.typedIntoAnswer, 'answer');
-    });
+      // The English keys do nothing in a language whose captions mark others.
+      if (language.tag !== 'en') {
+        await t.test(`${language.tag} (${captionsAre}): the English keys do nothing where others are marked`, async () => {
+          await tab.goto(`${server.url}?lang=${language.tag}`);
+          await tab.waitForSelector('html[data-ready="true"]');
+          await tab.evaluate(() => {
+            const field = document.getElementById('question');
+            field.value = 'plot';
+            field.dispatchEvent(new Event('input'));
+            document.activeElement?.blur();
+          });
+          const before = await stateOf();
+          for (const letter of ['c', 'e', 'v']) {
+            if (language.keys.includes(letter)) continue;
+            await tab.keyboard.down('Alt');
+            await pressCharacter(tab, letter, Modifier.Alt);
+            await tab.keyboard.up('Alt');
+          }
+          assert.deepEqual(await stateOf(), before);
+        });
+      }
+    } finally {
+      await close();
+    }
   }
   await open(); // the English page the later tests start from
 });

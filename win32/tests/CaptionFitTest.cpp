@@ -27,8 +27,8 @@ using ostrevan::win32::Widened;
 
 std::string Narrowed(std::wstring_view text)
 {
-    const int size = WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()),
-        nullptr, 0, nullptr, nullptr);
+    const int size = WideCharToMultiByte(
+        CP_UTF8, 0, text.data(), static_cast<int>(text.size()), nullptr, 0, nullptr, nullptr);
     std::string narrow(static_cast<std::size_t>(std::max(size, 0)), '\0');
     WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), narrow.data(), size,
         nullptr, nullptr);
@@ -236,8 +236,8 @@ TEST_P(EveryLanguage, ShowsEveryTextWithoutAMissingGlyph)
         SCOPED_TRACE(std::to_string(dotsPerInch) + " dpi in " + Narrowed(face));
         for (const std::wstring& text : ostrevan::win32::ShownTexts(Words())) {
             const std::wstring missing = measure.Missing(text);
-            EXPECT_TRUE(missing.empty()) << "no glyph for \"" << Narrowed(missing) << "\" in "
-                                         << Narrowed(text);
+            EXPECT_TRUE(missing.empty())
+                << "no glyph for \"" << Narrowed(missing) << "\" in " << Narrowed(text);
         }
         const TEXTMETRICW metrics = measure.Metrics();
         const int em = metrics.tmHeight - metrics.tmInternalLeading;
@@ -256,8 +256,8 @@ TEST_P(EveryLanguage, ShowsEveryTextWithoutAMissingGlyph)
                 << "English keeps the window's own font";
         }
         if (dotsPerInch == 96)
-            std::printf("[   FONT   ] %s: %s, %ld px\n", GetParam().c_str(),
-                Narrowed(face).c_str(), -measure.Asked().lfHeight);
+            std::printf("[   FONT   ] %s: %s, %ld px\n", GetParam().c_str(), Narrowed(face).c_str(),
+                -measure.Asked().lfHeight);
     }
 }
 

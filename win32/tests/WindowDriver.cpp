@@ -1,6 +1,9 @@
 #include "win32/tests/WindowDriver.h"
 
+#include "win32/Application.h"
+
 #include <algorithm>
+#include <future>
 #include <iterator>
 #include <thread>
 
@@ -95,6 +98,28 @@ WindowDriver::WindowDriver(const std::wstring& program)
         },
         std::chrono::seconds(20));
     MainWindow = search.found;
+    WaitForFirstIdlePass();
+}
+
+WindowDriver::WindowDriver(const Language& language)
+{
+    std::promise<HWND> made;
+    std::future<HWND> window = made.get_future();
+    Thread = std::thread([this, &language, &made] {
+        win32::Application application;
+        TOstrevan ostrevan(GetModuleHandleW(nullptr), application, language);
+        ShowWindow(ostrevan.Handle(), SW_SHOWNORMAL);
+        made.set_value(ostrevan.Handle());
+        application.Run(ostrevan.Handle(),
+            [&ostrevan](MSG& message) { return ostrevan.PreTranslateKey(message); });
+        ThreadEnded = true;
+    });
+    MainWindow = window.get();
+    WaitForFirstIdlePass();
+}
+
+void WindowDriver::WaitForFirstIdlePass() const
+{
     if (MainWindow == nullptr)
         return;
     // The first idle pass disables both buttons.
@@ -103,6 +128,12 @@ WindowDriver::WindowDriver(const std::wstring& program)
 
 WindowDriver::~WindowDriver()
 {
+    if (Thread.joinable()) {
+        if (Running())
+            Close();
+        Thread.join();
+        return;
+    }
     if (Process.hProcess == nullptr)
         return;
     if (Running())
@@ -115,6 +146,11 @@ DWORD WindowDriver::Close()
 {
     if (MainWindow != nullptr)
         PostMessageW(MainWindow, WM_CLOSE, 0, 0);
+    if (Thread.joinable()) {
+        // The window's thread ends with its message loop; it has no exit code but the loop's end.
+        const bool ended = WaitFor([&] { return ThreadEnded.load(); }, std::chrono::seconds(20));
+        return ended ? 0 : 99;
+    }
     if (WaitForSingleObject(Process.hProcess, 20000) != WAIT_OBJECT_0) {
         TerminateProcess(Process.hProcess, 99);
         WaitForSingleObject(Process.hProcess, 5000);
@@ -126,6 +162,8 @@ DWORD WindowDriver::Close()
 
 bool WindowDriver::Running() const
 {
+    if (Thread.joinable())
+        return !ThreadEnded;
     return WaitForSingleObject(Process.hProcess, 0) == WAIT_TIMEOUT;
 }
 
@@ -325,6 +363,58 @@ void WindowDriver::Press(WORD key, std::vector<WORD> held) const
         inputs.push_back(KeyInput(*modifier, true));
     Send(inputs);
     Settle();
+}
+
+SHORT WindowDriver::KeyOf(char32_t typed) const
+{
+    if (typed > 0xFFFF)
+        return -1;
+    const HKL layout = GetKeyboardLayout(GetWindowThreadProcessId(MainWindow, nullptr));
+    const SHORT key = VkKeyScanExW(static_cast<wchar_t>(typed), layout);
+    // A character that needs Control or AltGr as well is no plain key of the layout.
+    return key != -1 && (HIBYTE(key) & ~1) == 0 ? key : SHORT(-1);
+}
+
+bool WindowDriver::CanPress(char32_t typed, window::Modifiers held) const
+{
+    const bool latinLetter = typed >= 'a' && typed <= 'z';
+    return !(held.control || held.meta) || latinLetter || KeyOf(typed) != -1;
+}
+
+bool WindowDriver::PressCharacter(char32_t typed, window::Modifiers held) const
+{
+    if (!CanPress(typed, held))
+        return false;
+    std::vector<WORD> modifiers;
+    if (held.control)
+        modifiers.push_back(VK_CONTROL);
+    if (held.alt)
+        modifiers.push_back(VK_MENU);
+    if (held.meta)
+        modifiers.push_back(VK_LWIN);
+    // Control takes a key's letter, not its character: Ctrl+Z is the Z key in every layout.
+    if (held.control && typed >= 'a' && typed <= 'z') {
+        Press(static_cast<WORD>(typed - 'a' + 'A'), modifiers);
+        return true;
+    }
+    if (const SHORT key = KeyOf(typed); key != -1) {
+        if ((HIBYTE(key) & 1) != 0)
+            modifiers.push_back(VK_SHIFT);
+        Press(LOBYTE(key), modifiers);
+        return true;
+    }
+    if (!held.alt) {
+        Type(std::u16string(1, static_cast<char16_t>(typed)));
+        return true;
+    }
+    // Typed as Unicode input with Alt held, Wine hands the window a WM_SYSCHAR whose character
+    // carries the key's flags in its high bits, so the character goes to the focused control as
+    // the layout's key would send it, Alt down in its context code.
+    Foreground();
+    const HWND focused = Focus();
+    PostMessageW(focused != nullptr ? focused : MainWindow, WM_SYSCHAR, typed, 0x20000001);
+    Settle();
+    return true;
 }
 
 // Input reaches the window's queue asynchronously; a short wait, then a message that is answered

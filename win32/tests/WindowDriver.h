@@ -3,15 +3,20 @@
 // Drives the real ostrevan.exe from another process, as a person at the keyboard would: starts it,
 // finds its window and controls, types with SendInput and reads every control back through
 // messages (WM_GETTEXT, GetWindowRect, EM_GETRECT, BM_GETCHECK, GetGUIThreadInfo), which Windows
-// and Wine both carry across processes. What to check is the tests' business.
+// and Wine both carry across processes. It can also drive the same window made in a thread of the
+// test itself, in words the test gives it, the same way. What to check is the tests' business.
 
+#include "engine/Language.h"
 #include "win32/TOstrevan.h"
+#include "window/Keyboard.h"
 #include "window/WindowLayout.h"
 
+#include <atomic>
 #include <chrono>
 #include <functional>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 #include <windows.h>
@@ -25,6 +30,9 @@ class WindowDriver {
 public:
     // Starts `program` and waits until its window has been shown and its first idle pass is done.
     explicit WindowDriver(const std::wstring& program);
+    // The window in `language`, which must outlive the driver, made and run in a thread of this
+    // process, as ostrevan.exe makes and runs it.
+    explicit WindowDriver(const Language& language);
     // Closes the window, if it is still open, and waits for the program to end.
     ~WindowDriver();
     WindowDriver(const WindowDriver&) = delete;
@@ -64,13 +72,26 @@ public:
     void Type(std::u16string_view text) const;
     // A key with modifiers held around it, e.g. Press(VK_TAB, {VK_SHIFT}).
     void Press(WORD key, std::vector<WORD> held = {}) const;
+    // The key that types `typed` in the window's keyboard layout, with `held` (Shift as the
+    // character needs it); with Control, the key of the letter from A to Z. A character no key of
+    // the layout types is typed as Unicode input, or with Alt given as the WM_SYSCHAR the
+    // layout's key would make. False, typing nothing, when neither can stand for it: Control
+    // with a character of another layout.
+    bool PressCharacter(char32_t typed, window::Modifiers held) const;
+    bool CanPress(char32_t typed, window::Modifiers held) const;
     // Lets the window handle everything sent so far, for checks that something did not happen.
     void Settle() const;
 
 private:
     void Foreground() const;
+    void WaitForFirstIdlePass() const;
+    // The key in the window's keyboard layout that types `typed`, as VkKeyScanEx gives it: the
+    // virtual key, and Shift in the high byte; -1 for none.
+    SHORT KeyOf(char32_t typed) const;
 
     PROCESS_INFORMATION Process{};
+    std::thread Thread;
+    std::atomic<bool> ThreadEnded{ false };
     HWND MainWindow = nullptr;
 };
 

@@ -12,6 +12,7 @@
 #include "window/UserLanguage.h"
 #include "window/WindowLayout.h"
 #include "window/WindowTexts.h"
+#include "window/tests/KeyLanguages.h"
 #include "window/tests/WindowScenarios.h"
 
 #include <gtest/gtest-spi.h>
@@ -19,7 +20,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cctype>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -69,23 +69,24 @@ std::wstring Shown(std::string_view bytes)
     return shown;
 }
 
-// A scenario's text as the window holds it: line breaks as CR LF.
+// A scenario's text, UTF-8, as the window holds it: line breaks as CR LF.
 std::wstring Lines(std::string_view text)
 {
     std::wstring lines;
-    for (const char c : text) {
-        if (c == '\n')
+    for (const wchar_t c : Widened(text)) {
+        if (c == L'\n')
             lines += L'\r';
-        lines += static_cast<wchar_t>(static_cast<unsigned char>(c));
+        lines += c;
     }
     return lines;
 }
 
+// The key for a press of any key but a letter, which PressCharacter types.
 WORD VirtualKey(const window::KeyPress& press)
 {
     switch (press.key) {
     case window::Key::Letter:
-        return static_cast<WORD>(std::toupper(static_cast<int>(press.letter)));
+        break;
     case window::Key::Tab:
         return VK_TAB;
     case window::Key::Enter:
@@ -473,7 +474,8 @@ struct Controls {
     }
 };
 
-// Runs every row of the shared scenarios that holds for a window in `language`, mirrored or not.
+// Runs every row of the shared scenarios that holds for a window in `language`, mirrored or not,
+// pressing the keys its captions mark.
 void FollowScenarios(WindowDriver& driver, const Language& language)
 {
     using layout::scenarios::Answered;
@@ -481,14 +483,22 @@ void FollowScenarios(WindowDriver& driver, const Language& language)
     using layout::scenarios::StepKind;
     const Controls controls(driver);
     const std::wstring welcome = Widened(WelcomeText(language));
+    const layout::AccessKeys keys = layout::testing::KeysOf(language);
     for (const layout::scenarios::Scenario& row : layout::scenarios::Scenarios) {
         SCOPED_TRACE(std::string(language.Tag) + ": " + std::string(row.name));
         if (row.direction
             == (language.RightToLeft ? Direction::LeftToRight : Direction::RightToLeft))
             continue;
-        const std::string_view skip = row.holds == layout::scenarios::Holds::OnThePage
+        std::string_view skip = row.holds == layout::scenarios::Holds::OnThePage
             ? layout::scenarios::NotHeldBecause(row.holds)
             : row.skipWindows;
+        for (const layout::scenarios::Step& step : row.steps) {
+            const window::KeyPress press = layout::scenarios::PressIn(step, keys);
+            if (step.kind == StepKind::Press && press.key == window::Key::Letter
+                && !driver.CanPress(press.letter, press.held))
+                skip = "Control takes a key rather than its character, and no key of this keyboard "
+                       "layout types the letter";
+        }
         if (!skip.empty()) {
             std::printf(
                 "[  SKIPPED ] %s: %s\n", std::string(row.name).c_str(), std::string(skip).c_str());
@@ -515,9 +525,14 @@ void FollowScenarios(WindowDriver& driver, const Language& language)
             switch (step.kind) {
             case StepKind::End:
                 break;
-            case StepKind::Press:
-                driver.Press(VirtualKey(step.press), Held(step.press));
+            case StepKind::Press: {
+                const window::KeyPress press = layout::scenarios::PressIn(step, keys);
+                if (press.key == window::Key::Letter)
+                    EXPECT_TRUE(driver.PressCharacter(press.letter, press.held));
+                else
+                    driver.Press(VirtualKey(press), Held(press));
                 break;
+            }
             case StepKind::Click:
                 driver.Click(controls.Of(layout::ControlOf(step.command)));
                 break;
@@ -536,12 +551,15 @@ void FollowScenarios(WindowDriver& driver, const Language& language)
         EXPECT_EQ(driver.Enabled(controls.consult), row.enabledAfter) << "Consult enabled";
         EXPECT_EQ(driver.Enabled(controls.clear), row.enabledAfter) << "Erase enabled";
         EXPECT_EQ(driver.Checked(controls.velmarch), row.tickedAfter) << "the check box";
-        EXPECT_EQ(driver.Text(controls.question), Lines(row.questionAfter)) << "the question";
+        EXPECT_EQ(
+            driver.Text(controls.question), Lines(layout::scenarios::QuestionAfter(row, keys)))
+            << "the question";
         const std::wstring answer = row.answer == Answered::Welcome
             ? welcome
             : Widened(ConsultUtf16(language, std::u16string(question.begin(), question.end()),
                 row.answer == Answered::WithReference));
-        EXPECT_EQ(driver.Text(controls.answer), answer + Lines(row.typedIntoAnswer))
+        EXPECT_EQ(driver.Text(controls.answer),
+            answer + Lines(layout::scenarios::TypedIntoAnswer(row, keys)))
             << "the answer";
         ASSERT_TRUE(driver.Running()) << "the window is still open";
     }
@@ -550,6 +568,37 @@ void FollowScenarios(WindowDriver& driver, const Language& language)
 TEST_F(Window, FollowsTheScenarios)
 {
     FollowScenarios(*driver, window::UserLanguage());
+}
+
+// The window in a language of each kind of access key, made in this process with its captions:
+// the keys they mark act, as the keyboard layout types them, and the English ones do not where
+// they mark others.
+TEST(WindowKeys, FollowTheCaptionsOfEachKindOfLanguage)
+{
+    for (const layout::testing::TestLanguage& language : layout::testing::TestLanguages()) {
+        SCOPED_TRACE(std::string(language.words.Tag)
+            + (language.catalogueCaptions ? ", the catalogue's captions"
+                                          : ", the tests' captions"));
+        WindowDriver driver(language.words);
+        ASSERT_TRUE(driver.Started());
+        const Controls controls(driver);
+        EXPECT_EQ(driver.Text(controls.consult), Widened(language.words.ConsultCaption));
+        EXPECT_EQ(driver.Text(controls.clear), Widened(language.words.ClearCaption));
+        EXPECT_EQ(driver.Text(controls.velmarch), Widened(language.words.VelmarchCaption));
+        FollowScenarios(driver, language.words);
+
+        const layout::AccessKeys keys = layout::testing::KeysOf(language.words);
+        driver.SetText(controls.question, L"plot");
+        ASSERT_TRUE(WaitFor([&] { return driver.Enabled(controls.consult); }));
+        driver.PlaceFocus(driver.Window());
+        for (const char32_t english : { U'c', U'e', U'v' })
+            if (!keys.CommandTyped(english))
+                driver.PressCharacter(english, { .alt = true });
+        EXPECT_EQ(driver.Text(controls.question), L"plot");
+        EXPECT_FALSE(driver.Checked(controls.velmarch));
+        EXPECT_EQ(driver.Text(controls.answer), Widened(WelcomeText(language.words)));
+        EXPECT_EQ(driver.Close(), 0u);
+    }
 }
 
 TEST_F(Window, TypesTheAcceleratorLettersInTheFields)
@@ -641,9 +690,9 @@ void HoldForPicture()
     const std::wstring taken = ProgramFolder() + L"picture-taken";
     DeleteFileW(taken.c_str());
     std::ofstream(ready.c_str()) << "ready\n";
-    EXPECT_TRUE(WaitFor(
-        [&] { return GetFileAttributesW(taken.c_str()) != INVALID_FILE_ATTRIBUTES; },
-        std::chrono::minutes(2)))
+    EXPECT_TRUE(
+        WaitFor([&] { return GetFileAttributesW(taken.c_str()) != INVALID_FILE_ATTRIBUTES; },
+            std::chrono::minutes(2)))
         << "no picture was taken";
     DeleteFileW(ready.c_str());
     DeleteFileW(taken.c_str());

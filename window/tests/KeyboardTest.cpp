@@ -15,30 +15,41 @@ constexpr Modifiers Meta{ .meta = true };
 
 TEST(Keyboard, KnowsWhichKeysAreAccelerators)
 {
+    // Russian keys on a Russian layout: the letters the keys type there.
+    const AccessKeys russian("&Спросить", "&Очистить", "Ссыл&ки на Velmarch");
     struct Case {
+        const AccessKeys& keys;
         char32_t letter;
         Modifiers held;
         Focus focus;
         std::optional<Command> expected;
     };
-    constexpr Case Cases[] = {
+    const Case Cases[] = {
         // Alt with the letter, in either case, wherever the focus is.
-        { U'c', Alt, Focus::Nothing, Command::Consult },
-        { U'E', Alt, Focus::TextField, Command::Clear },
-        { U'v', Alt, Focus::Command, Command::Velmarch },
+        { EnglishKeys, U'c', Alt, Focus::Nothing, Command::Consult },
+        { EnglishKeys, U'E', Alt, Focus::TextField, Command::Clear },
+        { EnglishKeys, U'v', Alt, Focus::Command, Command::Velmarch },
         // The letter alone, except where a text field types it.
-        { U'c', None, Focus::Nothing, Command::Consult },
-        { U'V', None, Focus::Command, Command::Velmarch },
-        { U'e', None, Focus::TextField, std::nullopt },
+        { EnglishKeys, U'c', None, Focus::Nothing, Command::Consult },
+        { EnglishKeys, U'V', None, Focus::Command, Command::Velmarch },
+        { EnglishKeys, U'e', None, Focus::TextField, std::nullopt },
         // Other letters, and letters with Control or the logo key, are no accelerators.
-        { U'x', Alt, Focus::Nothing, std::nullopt },
-        { U'c', Control, Focus::Nothing, std::nullopt },
-        { U'c', AltControl, Focus::Command, std::nullopt },
-        { U'v', Meta, Focus::Nothing, std::nullopt },
+        { EnglishKeys, U'x', Alt, Focus::Nothing, std::nullopt },
+        { EnglishKeys, U'c', Control, Focus::Nothing, std::nullopt },
+        { EnglishKeys, U'c', AltControl, Focus::Command, std::nullopt },
+        { EnglishKeys, U'v', Meta, Focus::Nothing, std::nullopt },
+        // Another language's keys, with Alt or alone, and not the English ones.
+        { russian, U'с', Alt, Focus::TextField, Command::Consult },
+        { russian, U'О', None, Focus::Command, Command::Clear },
+        { russian, U'к', None, Focus::Nothing, Command::Velmarch },
+        { russian, U'c', Alt, Focus::Nothing, std::nullopt },
+        { russian, U'v', Alt, Focus::Nothing, std::nullopt },
+        { russian, U'с', Control, Focus::Nothing, std::nullopt },
     };
     for (const Case& c : Cases) {
-        EXPECT_EQ(AcceleratorFor(c.letter, c.held, c.focus), c.expected)
-            << "letter " << static_cast<char>(c.letter) << ", focus " << static_cast<int>(c.focus);
+        EXPECT_EQ(AcceleratorFor(c.keys, c.letter, c.held, c.focus), c.expected)
+            << "letter U+" << std::hex << static_cast<int>(c.letter) << std::dec << ", focus "
+            << static_cast<int>(c.focus);
     }
 }
 

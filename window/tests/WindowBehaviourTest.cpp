@@ -5,11 +5,16 @@
 
 #include "window/WindowBehaviour.h"
 
+#include "window/tests/KeyLanguages.h"
 #include "window/tests/WindowScenarios.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace ostrevan::window {
 namespace {
@@ -20,13 +25,15 @@ using scenarios::StepKind;
 
 class ModelWindow {
     FrontEnd Rules;
+    AccessKeys Keys;
     WindowBehaviour Behaviour;
     bool Mirrored;
 
 public:
-    ModelWindow(FrontEnd frontEnd, const Scenario& row, bool mirrored = false)
+    ModelWindow(FrontEnd frontEnd, const AccessKeys& keys, const Scenario& row, bool mirrored)
         : Rules(frontEnd)
-        , Behaviour(frontEnd)
+        , Keys(keys)
+        , Behaviour(frontEnd, keys)
         , Mirrored(mirrored)
         , Question(row.question)
         , Caret(Question.size())
@@ -42,10 +49,11 @@ public:
         case StepKind::End:
             return;
         case StepKind::Press: {
-            const Actions actions = Behaviour.KeyPressed(State(), step.press);
+            const KeyPress press = scenarios::PressIn(step, Keys);
+            const Actions actions = Behaviour.KeyPressed(State(), press);
             Apply(actions);
             if (actions.passOn)
-                PassOn(step.press);
+                PassOn(press);
             break;
         }
         case StepKind::Click:
@@ -59,7 +67,7 @@ public:
             Apply(Behaviour.Activated(State()));
             break;
         case StepKind::Open:
-            *this = ModelWindow(Rules, {}, Mirrored);
+            *this = ModelWindow(Rules, Keys, {}, Mirrored);
             Apply(WindowBehaviour::Idle(State()));
             Apply(Behaviour.Opened());
             break;
@@ -121,9 +129,11 @@ private:
                 && inQuestion) {
                 Undo();
             } else if (plain && inQuestion) {
-                Question.insert(Caret++, 1, static_cast<char>(press.letter));
+                const std::string typed = scenarios::Utf8(press.letter);
+                Question.insert(Caret, typed);
+                Caret += typed.size();
             } else if (plain && Focused == Control::Answer) {
-                TypedIntoAnswer += static_cast<char>(press.letter);
+                TypedIntoAnswer += scenarios::Utf8(press.letter);
             }
             return;
         case Key::Enter:
@@ -153,8 +163,15 @@ private:
     std::string Erased;
 };
 
+// Each row in English, and in a language of each kind of access key, whose keys it presses.
 TEST(WindowBehaviour, FollowsEveryScenario)
 {
+    std::vector<std::pair<std::string, AccessKeys>> languages{ { "en", EnglishKeys } };
+    const auto tested = testing::TestLanguages();
+    std::transform(tested.begin(), tested.end(), std::back_inserter(languages),
+        [](const testing::TestLanguage& language) {
+            return std::pair{ std::string(language.words.Tag), testing::KeysOf(language.words) };
+        });
     struct Window {
         const char* name;
         FrontEnd frontEnd;
@@ -165,27 +182,31 @@ TEST(WindowBehaviour, FollowsEveryScenario)
         { "Windows window", WindowsWindow, scenarios::Holds::OnThePage },
         { "page", Page, scenarios::Holds::OnTheDesktop },
     };
-    for (const Window& each : FrontEnds) {
-        for (const Scenario& row : scenarios::Scenarios) {
-            if (row.holds == each.others)
-                continue;
-            // Each row in each direction it holds for: a mirrored window too, as for Arabic.
-            for (const bool mirrored : { false, true }) {
-                if (row.direction
-                    == (mirrored ? scenarios::Direction::LeftToRight
-                                 : scenarios::Direction::RightToLeft))
+    for (const auto& [tag, keys] : languages) {
+        for (const Window& each : FrontEnds) {
+            for (const Scenario& row : scenarios::Scenarios) {
+                if (row.holds == each.others)
                     continue;
-                SCOPED_TRACE(std::string(each.name) + (mirrored ? ", mirrored: " : ": ")
-                    + std::string(row.name));
-                ModelWindow window(each.frontEnd, row, mirrored);
-                for (const scenarios::Step& step : row.steps)
-                    window.Run(step);
-                EXPECT_EQ(window.Focused, row.focusAfter) << "the focus";
-                EXPECT_EQ(window.Enabled, row.enabledAfter) << "the commands' enabled state";
-                EXPECT_EQ(window.Ticked, row.tickedAfter) << "the check box";
-                EXPECT_EQ(window.Question, row.questionAfter) << "the question";
-                EXPECT_EQ(window.Answer, row.answer) << "the answer";
-                EXPECT_EQ(window.TypedIntoAnswer, row.typedIntoAnswer) << "typed into Answer";
+                // Each row in each direction it holds for: a mirrored window too, as for Arabic.
+                for (const bool mirrored : { false, true }) {
+                    if (row.direction
+                        == (mirrored ? scenarios::Direction::LeftToRight
+                                     : scenarios::Direction::RightToLeft))
+                        continue;
+                    SCOPED_TRACE(tag + ", " + each.name + (mirrored ? ", mirrored: " : ": ")
+                        + std::string(row.name));
+                    ModelWindow window(each.frontEnd, keys, row, mirrored);
+                    for (const scenarios::Step& step : row.steps)
+                        window.Run(step);
+                    EXPECT_EQ(window.Focused, row.focusAfter) << "the focus";
+                    EXPECT_EQ(window.Enabled, row.enabledAfter) << "the commands' enabled state";
+                    EXPECT_EQ(window.Ticked, row.tickedAfter) << "the check box";
+                    EXPECT_EQ(window.Question, scenarios::QuestionAfter(row, keys))
+                        << "the question";
+                    EXPECT_EQ(window.Answer, row.answer) << "the answer";
+                    EXPECT_EQ(window.TypedIntoAnswer, scenarios::TypedIntoAnswer(row, keys))
+                        << "typed into Answer";
+                }
             }
         }
     }

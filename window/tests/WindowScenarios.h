@@ -5,11 +5,15 @@
 // the check box, the question and the answer must then be. The shared behaviour's tests run every
 // row against it, and each window's suite runs the same rows through its real toolkit; after each
 // input the window's idle pass has run, as it does after every event. A row a window cannot run
-// says so, with the reason, in that window's skip field.
+// says so, with the reason, in that window's skip field. A row names a command's access key rather
+// than a letter, so that each window's suite runs it in any language, with the key that language's
+// caption marks.
 
 #include "window/WindowBehaviour.h"
 
 #include <array>
+#include <optional>
+#include <string>
 #include <string_view>
 
 namespace ostrevan::window::scenarios {
@@ -20,6 +24,9 @@ enum class StepKind { End, Press, Click, AwayAndBack, Open };
 struct Step {
     StepKind kind = StepKind::End;
     KeyPress press{};
+    // For a press of Key::Letter: the command whose access key is pressed, in place of
+    // press.letter; a capital when press.shift is set.
+    std::optional<Command> accessKey{};
     // For StepKind::Click: the command clicked with the mouse.
     Command command = Command::Consult;
 };
@@ -55,9 +62,11 @@ struct Scenario {
     bool enabledAfter = false; // Consult and Erase
     bool tickedAfter = false;
     std::string_view questionAfter{};
+    // A command's access key typed, small, at the end of Question after questionAfter, or at the
+    // end of Answer after what it shows.
+    std::optional<Command> keyTypedIntoQuestion{};
+    std::optional<Command> keyTypedIntoAnswer{};
     Answered answer = Answered::Welcome;
-    // Typed at the end of Answer, after what it shows.
-    std::string_view typedIntoAnswer{};
 
     // A row that shows one side of a named exception holds for that side's windows alone.
     Holds holds = Holds::Everywhere;
@@ -80,6 +89,71 @@ constexpr Step Letter(char32_t letter, Modifiers held = {}, bool shift = false)
 {
     return { .kind = StepKind::Press,
         .press = { .key = Key::Letter, .letter = letter, .held = held, .shift = shift } };
+}
+
+// A command's access key, with the modifiers held, small or (with Shift) a capital.
+constexpr Step KeyOf(Command command, Modifiers held = {}, bool shift = false)
+{
+    return { .kind = StepKind::Press,
+        .press = { .key = Key::Letter, .held = held, .shift = shift },
+        .accessKey = command };
+}
+
+// A letter's capital: the character whose small letter it is, by the access keys' own rule; the
+// letter itself in a script without case.
+constexpr char32_t CapitalOf(char32_t letter)
+{
+    for (char32_t capital = letter > 0x60 ? letter - 0x60 : 0; capital <= letter + 1; ++capital)
+        if (capital != letter && FoldedCase(capital) == letter)
+            return capital;
+    return letter;
+}
+
+// The press a step makes in a window whose captions mark `keys`.
+constexpr KeyPress PressIn(const Step& step, const AccessKeys& keys)
+{
+    KeyPress press = step.press;
+    if (step.accessKey) {
+        const char32_t key = FoldedCase(keys.Of(*step.accessKey));
+        press.letter = press.shift ? CapitalOf(key) : key;
+    }
+    return press;
+}
+
+inline std::string Utf8(char32_t c)
+{
+    std::string out;
+    if (c < 0x80) {
+        out += static_cast<char>(c);
+    } else if (c < 0x800) {
+        out += static_cast<char>(0xC0 | c >> 6);
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+        out += static_cast<char>(0xE0 | c >> 12);
+        out += static_cast<char>(0x80 | (c >> 6 & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | c >> 18);
+        out += static_cast<char>(0x80 | (c >> 12 & 0x3F));
+        out += static_cast<char>(0x80 | (c >> 6 & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    }
+    return out;
+}
+
+// What a row leaves in Question, and what it types at the end of Answer, in UTF-8 with line breaks
+// as "\n", in a window whose captions mark `keys`.
+inline std::string QuestionAfter(const Scenario& row, const AccessKeys& keys)
+{
+    std::string text(row.questionAfter);
+    if (row.keyTypedIntoQuestion)
+        text += Utf8(FoldedCase(keys.Of(*row.keyTypedIntoQuestion)));
+    return text;
+}
+
+inline std::string TypedIntoAnswer(const Scenario& row, const AccessKeys& keys)
+{
+    return row.keyTypedIntoAnswer ? Utf8(FoldedCase(keys.Of(*row.keyTypedIntoAnswer))) : "";
 }
 
 constexpr Step ClickOn(Command command)
@@ -187,18 +261,21 @@ inline constexpr Scenario Scenarios[] = {
         .enabledAfter = true, .questionAfter = "plot" },
     { .name = "Right wraps from the check box to Consult", .question = "plot",
         .focus = Control::Velmarch, .steps = { Press(Key::Right) },
-        .focusAfter = Control::Consult, .enabledAfter = true, .questionAfter = "plot", .direction = Direction::LeftToRight },
+        .focusAfter = Control::Consult, .enabledAfter = true, .questionAfter = "plot",
+        .direction = Direction::LeftToRight },
     { .name = "Down wraps from the check box to Consult", .question = "plot",
         .focus = Control::Velmarch, .steps = { Press(Key::Down) },
         .focusAfter = Control::Consult, .enabledAfter = true, .questionAfter = "plot" },
     { .name = "Left wraps from Consult to the check box", .question = "plot",
         .focus = Control::Consult, .steps = { Press(Key::Left) },
-        .focusAfter = Control::Velmarch, .enabledAfter = true, .questionAfter = "plot", .direction = Direction::LeftToRight },
+        .focusAfter = Control::Velmarch, .enabledAfter = true, .questionAfter = "plot",
+        .direction = Direction::LeftToRight },
     { .name = "Up steps from the check box to Erase", .question = "plot",
         .focus = Control::Velmarch, .steps = { Press(Key::Up) }, .focusAfter = Control::Clear,
         .enabledAfter = true, .questionAfter = "plot" },
     { .name = "the arrows skip disabled buttons", .question = "", .focus = Control::Velmarch,
-        .steps = { Press(Key::Right) }, .focusAfter = Control::Velmarch, .direction = Direction::LeftToRight },
+        .steps = { Press(Key::Right) }, .focusAfter = Control::Velmarch,
+        .direction = Direction::LeftToRight },
     { .name = "in a mirrored window, Left steps from Consult to Erase", .question = "plot",
         .focus = Control::Consult, .steps = { Press(Key::Left) }, .focusAfter = Control::Clear,
         .enabledAfter = true, .questionAfter = "plot", .direction = Direction::RightToLeft },
@@ -218,89 +295,104 @@ inline constexpr Scenario Scenarios[] = {
         .focusAfter = Control::Question, .enabledAfter = true, .questionAfter = "ploxt",
         .direction = Direction::LeftToRight },
 
-    // Alt with a button's letter clicks it where the focus is, and nothing while it is disabled;
-    // the check box's moves the focus to it and toggles it. Either case will do.
-    { .name = "Alt+C in Question consults without moving the focus", .question = "plot",
-        .focus = Control::Question, .steps = { Letter(U'c', Alt) },
-        .focusAfter = Control::Question, .enabledAfter = true, .questionAfter = "plot",
+    // Alt with a button's access key clicks it where the focus is, and nothing while it is
+    // disabled; the check box's moves the focus to it and toggles it. Either case will do.
+    { .name = "Alt+Consult's key in Question consults without moving the focus",
+        .question = "plot", .focus = Control::Question,
+        .steps = { KeyOf(Command::Consult, Alt) }, .focusAfter = Control::Question,
+        .enabledAfter = true, .questionAfter = "plot", .answer = Answered::Plain },
+    { .name = "Alt+Consult's key on the check box consults", .question = "plot",
+        .focus = Control::Velmarch, .steps = { KeyOf(Command::Consult, Alt) },
+        .focusAfter = Control::Velmarch, .enabledAfter = true, .questionAfter = "plot",
         .answer = Answered::Plain },
-    { .name = "Alt+C on the check box consults", .question = "plot", .focus = Control::Velmarch,
-        .steps = { Letter(U'c', Alt) }, .focusAfter = Control::Velmarch, .enabledAfter = true,
-        .questionAfter = "plot", .answer = Answered::Plain },
-    { .name = "Alt+E in Answer erases without moving the focus", .question = "plot",
-        .focus = Control::Answer, .steps = { Letter(U'e', Alt) }, .focusAfter = Control::Answer },
-    { .name = "Alt+Shift+E in Question erases", .question = "plot", .focus = Control::Question,
-        .steps = { Letter(U'E', Alt, true) }, .focusAfter = Control::Question },
-    { .name = "Alt+Shift+E with no control focused erases", .question = "plot",
-        .steps = { Letter(U'E', Alt, true) } },
-    { .name = "Alt+V in Question moves the focus to the check box and ticks it",
-        .question = "plot", .focus = Control::Question, .steps = { Letter(U'v', Alt) },
-        .focusAfter = Control::Velmarch, .enabledAfter = true, .tickedAfter = true,
-        .questionAfter = "plot" },
-    { .name = "Alt+V ticks the check box with no question", .question = "",
-        .focus = Control::Question, .steps = { Letter(U'v', Alt) },
+    { .name = "Alt+Erase's key in Answer erases without moving the focus", .question = "plot",
+        .focus = Control::Answer, .steps = { KeyOf(Command::Clear, Alt) },
+        .focusAfter = Control::Answer },
+    { .name = "Alt+Shift+Erase's key in Question erases", .question = "plot",
+        .focus = Control::Question, .steps = { KeyOf(Command::Clear, Alt, true) },
+        .focusAfter = Control::Question },
+    { .name = "Alt+Shift+Erase's key with no control focused erases", .question = "plot",
+        .steps = { KeyOf(Command::Clear, Alt, true) } },
+    { .name = "Alt+the check box's key in Question moves the focus to it and ticks it",
+        .question = "plot", .focus = Control::Question,
+        .steps = { KeyOf(Command::Velmarch, Alt) }, .focusAfter = Control::Velmarch,
+        .enabledAfter = true, .tickedAfter = true, .questionAfter = "plot" },
+    { .name = "Alt+the check box's key ticks it with no question", .question = "",
+        .focus = Control::Question, .steps = { KeyOf(Command::Velmarch, Alt) },
         .focusAfter = Control::Velmarch, .tickedAfter = true },
-    { .name = "Alt+C with no question does nothing", .question = "",
-        .steps = { Letter(U'c', Alt) } },
-    { .name = "Alt+E with no question does nothing", .question = "",
-        .steps = { Letter(U'e', Alt) } },
-    { .name = "Alt+E with no question does nothing on the check box", .question = "",
-        .focus = Control::Velmarch, .steps = { Letter(U'e', Alt) },
+    { .name = "Alt+Consult's key with no question does nothing", .question = "",
+        .steps = { KeyOf(Command::Consult, Alt) } },
+    { .name = "Alt+Erase's key with no question does nothing", .question = "",
+        .steps = { KeyOf(Command::Clear, Alt) } },
+    { .name = "Alt+Erase's key with no question does nothing on the check box", .question = "",
+        .focus = Control::Velmarch, .steps = { KeyOf(Command::Clear, Alt) },
         .focusAfter = Control::Velmarch },
-    { .name = "Alt+V and then Alt+C consult with the reference", .question = "plot",
-        .steps = { Letter(U'v', Alt), Letter(U'c', Alt) }, .focusAfter = Control::Velmarch,
-        .enabledAfter = true, .tickedAfter = true, .questionAfter = "plot",
-        .answer = Answered::WithReference },
+    { .name = "Alt+the check box's key, then Alt+Consult's, consult with the reference",
+        .question = "plot",
+        .steps = { KeyOf(Command::Velmarch, Alt), KeyOf(Command::Consult, Alt) },
+        .focusAfter = Control::Velmarch, .enabledAfter = true, .tickedAfter = true,
+        .questionAfter = "plot", .answer = Answered::WithReference },
 
-    // Outside the text fields the letter alone acts as with Alt; in a field it is typed.
-    { .name = "C with no control focused consults", .question = "plot",
-        .steps = { Letter(U'c') }, .enabledAfter = true, .questionAfter = "plot",
+    // Outside the text fields the key alone acts as with Alt; in a field it is typed.
+    { .name = "Consult's key with no control focused consults", .question = "plot",
+        .steps = { KeyOf(Command::Consult) }, .enabledAfter = true, .questionAfter = "plot",
         .answer = Answered::Plain, .holds = Holds::OnTheDesktop },
-    { .name = "C on the check box consults", .question = "plot", .focus = Control::Velmarch,
-        .steps = { Letter(U'c') }, .focusAfter = Control::Velmarch, .enabledAfter = true,
-        .questionAfter = "plot", .answer = Answered::Plain, .holds = Holds::OnTheDesktop },
-    { .name = "Shift+C on Erase consults", .question = "plot", .focus = Control::Clear,
-        .steps = { Letter(U'C', {}, true) }, .focusAfter = Control::Clear, .enabledAfter = true,
-        .questionAfter = "plot", .answer = Answered::Plain, .holds = Holds::OnTheDesktop },
-    { .name = "E on Consult erases, and the window takes the focus", .question = "plot",
-        .focus = Control::Consult, .steps = { Letter(U'e') }, .holds = Holds::OnTheDesktop },
-    { .name = "Shift+E on Consult erases", .question = "plot", .focus = Control::Consult,
-        .steps = { Letter(U'E', {}, true) }, .holds = Holds::OnTheDesktop },
-    { .name = "V with no control focused ticks the check box", .question = "plot",
-        .steps = { Letter(U'v') }, .focusAfter = Control::Velmarch, .enabledAfter = true,
-        .tickedAfter = true, .questionAfter = "plot", .holds = Holds::OnTheDesktop },
-    { .name = "V on Erase ticks the check box", .question = "plot", .focus = Control::Clear,
-        .steps = { Letter(U'v') }, .focusAfter = Control::Velmarch, .enabledAfter = true,
-        .tickedAfter = true, .questionAfter = "plot", .holds = Holds::OnTheDesktop },
-    // The page leaves the letters alone to the browser.
-    { .name = "C with no control focused does nothing on the page", .question = "plot",
-        .steps = { Letter(U'c') }, .enabledAfter = true, .questionAfter = "plot",
-        .holds = Holds::OnThePage },
-    { .name = "E on Consult does nothing on the page", .question = "plot",
-        .focus = Control::Consult, .steps = { Letter(U'e') }, .focusAfter = Control::Consult,
-        .enabledAfter = true, .questionAfter = "plot", .holds = Holds::OnThePage },
-    { .name = "V on Erase does nothing on the page", .question = "plot", .focus = Control::Clear,
-        .steps = { Letter(U'v') }, .focusAfter = Control::Clear, .enabledAfter = true,
+    { .name = "Consult's key on the check box consults", .question = "plot",
+        .focus = Control::Velmarch, .steps = { KeyOf(Command::Consult) },
+        .focusAfter = Control::Velmarch, .enabledAfter = true, .questionAfter = "plot",
+        .answer = Answered::Plain, .holds = Holds::OnTheDesktop },
+    { .name = "Shift+Consult's key on Erase consults", .question = "plot",
+        .focus = Control::Clear, .steps = { KeyOf(Command::Consult, {}, true) },
+        .focusAfter = Control::Clear, .enabledAfter = true, .questionAfter = "plot",
+        .answer = Answered::Plain, .holds = Holds::OnTheDesktop },
+    { .name = "Erase's key on Consult erases, and the window takes the focus",
+        .question = "plot", .focus = Control::Consult, .steps = { KeyOf(Command::Clear) },
+        .holds = Holds::OnTheDesktop },
+    { .name = "Shift+Erase's key on Consult erases", .question = "plot",
+        .focus = Control::Consult, .steps = { KeyOf(Command::Clear, {}, true) },
+        .holds = Holds::OnTheDesktop },
+    { .name = "the check box's key with no control focused ticks it", .question = "plot",
+        .steps = { KeyOf(Command::Velmarch) }, .focusAfter = Control::Velmarch,
+        .enabledAfter = true, .tickedAfter = true, .questionAfter = "plot",
+        .holds = Holds::OnTheDesktop },
+    { .name = "the check box's key on Erase ticks it", .question = "plot",
+        .focus = Control::Clear, .steps = { KeyOf(Command::Velmarch) },
+        .focusAfter = Control::Velmarch, .enabledAfter = true, .tickedAfter = true,
+        .questionAfter = "plot", .holds = Holds::OnTheDesktop },
+    // The page leaves the keys alone to the browser.
+    { .name = "Consult's key with no control focused does nothing on the page",
+        .question = "plot", .steps = { KeyOf(Command::Consult) }, .enabledAfter = true,
         .questionAfter = "plot", .holds = Holds::OnThePage },
+    { .name = "Erase's key on Consult does nothing on the page", .question = "plot",
+        .focus = Control::Consult, .steps = { KeyOf(Command::Clear) },
+        .focusAfter = Control::Consult, .enabledAfter = true, .questionAfter = "plot",
+        .holds = Holds::OnThePage },
+    { .name = "the check box's key on Erase does nothing on the page", .question = "plot",
+        .focus = Control::Clear, .steps = { KeyOf(Command::Velmarch) },
+        .focusAfter = Control::Clear, .enabledAfter = true, .questionAfter = "plot",
+        .holds = Holds::OnThePage },
     // Opening: a window with no control focused, the page with the focus in Question, so that
     // typing at once goes into it.
     { .name = "a window opens with no control focused", .steps = { Open },
         .holds = Holds::OnTheDesktop, .skipWindows = OpeningIsItsOwnTest },
     { .name = "the page opens with the focus in Question", .steps = { Open },
         .focusAfter = Control::Question, .holds = Holds::OnThePage },
-    { .name = "typing as the page opens goes into Question", .steps = { Open, Letter(U'M', {}, true),
-        Letter(U'y') }, .focusAfter = Control::Question, .enabledAfter = true,
-        .questionAfter = "My", .holds = Holds::OnThePage },
-    { .name = "C in Question is typed", .question = "plot", .focus = Control::Question,
-        .steps = { Letter(U'c') }, .focusAfter = Control::Question, .enabledAfter = true,
-        .questionAfter = "plotc" },
-    { .name = "E in Answer is typed", .question = "plot", .focus = Control::Answer,
-        .steps = { Letter(U'e') }, .focusAfter = Control::Answer, .enabledAfter = true,
-        .questionAfter = "plot", .typedIntoAnswer = "e" },
+    { .name = "typing as the page opens goes into Question",
+        .steps = { Open, Letter(U'M', {}, true), Letter(U'y') },
+        .focusAfter = Control::Question, .enabledAfter = true, .questionAfter = "My",
+        .holds = Holds::OnThePage },
+    { .name = "Consult's key in Question is typed", .question = "plot",
+        .focus = Control::Question, .steps = { KeyOf(Command::Consult) },
+        .focusAfter = Control::Question, .enabledAfter = true, .questionAfter = "plot",
+        .keyTypedIntoQuestion = Command::Consult },
+    { .name = "Erase's key in Answer is typed", .question = "plot", .focus = Control::Answer,
+        .steps = { KeyOf(Command::Clear) }, .focusAfter = Control::Answer, .enabledAfter = true,
+        .questionAfter = "plot", .keyTypedIntoAnswer = Command::Clear },
     { .name = "another letter does nothing outside the fields", .question = "plot",
         .steps = { Letter(U'q') }, .enabledAfter = true, .questionAfter = "plot" },
-    { .name = "Ctrl+C is no accelerator", .question = "plot", .steps = { Letter(U'c', Ctrl) },
-        .enabledAfter = true, .questionAfter = "plot" },
+    { .name = "Ctrl+Consult's key is no accelerator", .question = "plot",
+        .steps = { KeyOf(Command::Consult, Ctrl) }, .enabledAfter = true,
+        .questionAfter = "plot" },
 
     // Ctrl+Z outside the fields takes back the last change to the question; in Question it is
     // the field's own undo.
@@ -308,10 +400,10 @@ inline constexpr Scenario Scenarios[] = {
         .question = "plot", .steps = { ClickOn(Command::Clear), Letter(U'z', Ctrl) },
         .enabledAfter = true, .questionAfter = "plot" },
     { .name = "Ctrl+Z on the check box brings an erased question back", .question = "plot",
-        .focus = Control::Velmarch, .steps = { Letter(U'e', Alt), Letter(U'z', Ctrl) },
+        .focus = Control::Velmarch, .steps = { KeyOf(Command::Clear, Alt), Letter(U'z', Ctrl) },
         .focusAfter = Control::Velmarch, .enabledAfter = true, .questionAfter = "plot" },
     { .name = "Ctrl+Z in Question brings an erased question back", .question = "plot",
-        .focus = Control::Question, .steps = { Letter(U'e', Alt), Letter(U'z', Ctrl) },
+        .focus = Control::Question, .steps = { KeyOf(Command::Clear, Alt), Letter(U'z', Ctrl) },
         .focusAfter = Control::Question, .enabledAfter = true, .questionAfter = "plot" },
 
     // The mouse.
