@@ -26,11 +26,11 @@ SCRIPTS = {"default": "LATIN", "ru": "CYRILLIC", "uk": "CYRILLIC", "el": "GREEK"
 WITH_CAPITALS = {"LATIN", "CYRILLIC", "GREEK"}
 # How a language marks its access keys: "own", an ampersand before a letter of the caption in its
 # own script; "suffix", a Latin capital in "(&C)" after the caption, as Chinese, Japanese and Korean
-# programs write them. Hebrew, Arabic and Thai take either until their platform's convention is
-# recorded.
+# programs write them. Hebrew and Arabic programs mark a letter of their own script (Qt's and GTK's
+# Hebrew and Arabic catalogues). Thai software does both: Thai Windows programs add the Latin
+# letter, GTK's Thai catalogue marks Thai letters; the catalogue follows Windows, either holds.
 KEY_FORMS = {"default": {"own"}, "ja": {"suffix"}, "ko": {"suffix"}, "zh-CN": {"suffix"},
-             "zh-TW": {"suffix"}, "he": {"own", "suffix"}, "ar": {"own", "suffix"},
-             "th": {"own", "suffix"}}
+             "zh-TW": {"suffix"}, "he": {"own"}, "ar": {"own"}, "th": {"own", "suffix"}}
 # The signs between the items of a list (entry 2's); a semicolon separates no list here.
 LIST_SEPARATORS = {"default": (",",), "ja": ("\u3001", "\uff0c"), "zh-CN": ("\u3001", "\uff0c"),
                    "zh-TW": ("\u3001", "\uff0c"), "ar": ("\u060c", ","), "th": (" ",)}
