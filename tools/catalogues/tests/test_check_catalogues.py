@@ -118,12 +118,13 @@ class Rules(unittest.TestCase):
             ("zh-TW", "請教(&C)", True),
             ("ko", "묻기(&C)", True),
             ("ko", "&묻기", False),
-            ("ar", "استشر (&C)", True),
+            ("ar", "استشر (&C)", False),
             ("ar", "ا&ستشر", True),
             ("ar", "إحالات إلى &Velmarch", False),
             ("he", "ה&תייעצות", True),
-            ("he", "התייעצות (&C)", True),
+            ("he", "התייעצות (&C)", False),
             ("th", "&ปรึกษา", True),
+            ("th", "ปรึกษา(&C)", True),
             ("th", "อ้างอิง &Velmarch", False),
         ], lambda language, text: check.caption_key(language, text)[1])
 
