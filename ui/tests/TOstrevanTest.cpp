@@ -471,9 +471,13 @@ private slots:
             const std::string tag(language->Tag);
             for (std::size_t i = 0; i < std::size(layout::scenarios::Scenarios); ++i) {
                 const layout::scenarios::Scenario& scenario = layout::scenarios::Scenarios[i];
+                // Rows of the other direction, the page's own rows and those the table says
+                // another test of this window holds are not this test's.
                 if (scenario.direction
-                    == (language->RightToLeft ? layout::scenarios::Direction::LeftToRight
-                                              : layout::scenarios::Direction::RightToLeft))
+                        == (language->RightToLeft ? layout::scenarios::Direction::LeftToRight
+                                                  : layout::scenarios::Direction::RightToLeft)
+                    || scenario.holds == layout::scenarios::Holds::OnThePage
+                    || !scenario.skipQt.empty())
                     continue;
                 QTest::addRow("%s: %s", tag.c_str(), scenario.name.data())
                     << static_cast<int>(i) << QString::fromStdString(tag);
@@ -491,10 +495,6 @@ private slots:
             OpenWindow(speaking);
         const layout::scenarios::Scenario& scenario
             = layout::scenarios::Scenarios[static_cast<std::size_t>(row)];
-        if (scenario.holds == layout::scenarios::Holds::OnThePage)
-            QSKIP(layout::scenarios::NotHeldBecause(scenario.holds).data());
-        if (!scenario.skipQt.empty())
-            QSKIP(scenario.skipQt.data());
         const layout::AccessKeys keys = KeysOf(speaking);
         const QString question = Text(scenario.question);
         Ask(question);
