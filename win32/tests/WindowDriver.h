@@ -64,14 +64,22 @@ public:
     void Type(std::u16string_view text) const;
     // A key with modifiers held around it, e.g. Press(VK_TAB, {VK_SHIFT}).
     void Press(WORD key, std::vector<WORD> held = {}) const;
-    // Lets the window handle everything sent so far, for checks that something did not happen.
+    // Waits until the window has handled everything sent so far and run its idle pass after it,
+    // for checks that something did not happen.
     void Settle() const;
 
 private:
     void Foreground() const;
+    void SetHooks();
 
     PROCESS_INFORMATION Process{};
     HWND MainWindow = nullptr;
+    // The hooks in the window's thread that Settle waits by, and the events they set.
+    HMODULE Hooks = nullptr;
+    HHOOK KeyboardHook = nullptr;
+    HHOOK SentMessageHook = nullptr;
+    HANDLE SentinelTaken = nullptr;
+    HANDLE QueueEmpty = nullptr;
 };
 
 // Waits up to five seconds for `condition`; true if it came about.
