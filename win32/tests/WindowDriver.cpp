@@ -1,8 +1,10 @@
 #include "win32/tests/WindowDriver.h"
 
 #include "win32/Application.h"
+#include "win32/tests/SettleHooks.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <future>
 #include <iterator>
 #include <thread>
@@ -118,16 +120,42 @@ WindowDriver::WindowDriver(const Language& language)
     WaitForFirstIdlePass();
 }
 
-void WindowDriver::WaitForFirstIdlePass() const
+void WindowDriver::WaitForFirstIdlePass()
 {
     if (MainWindow == nullptr)
         return;
     // The first idle pass disables both buttons.
     WaitFor([&] { return !Enabled(Item(TOstrevan::ConsultId)); });
+    SetHooks();
+}
+
+void WindowDriver::SetHooks()
+{
+    const DWORD thread = GetWindowThreadProcessId(MainWindow, nullptr);
+    Hooks = LoadLibraryW((ProgramFolder() + L"ostrevan-settle-hooks.dll").c_str());
+    SentinelTaken = CreateEventW(nullptr, FALSE, FALSE, SentinelTakenEvent(thread).c_str());
+    QueueEmpty = CreateEventW(nullptr, FALSE, FALSE, QueueEmptyEvent(thread).c_str());
+    if (Hooks == nullptr || SentinelTaken == nullptr || QueueEmpty == nullptr)
+        return;
+    const auto hook = [&](int kind, const char* name) {
+        const auto procedure
+            = reinterpret_cast<HOOKPROC>(reinterpret_cast<void*>(GetProcAddress(Hooks, name)));
+        return procedure == nullptr ? nullptr : SetWindowsHookExW(kind, procedure, Hooks, thread);
+    };
+    KeyboardHook = hook(WH_KEYBOARD, "SettleKeyboardHook");
+    SentMessageHook = hook(WH_CALLWNDPROC, "SettleSentMessageHook");
 }
 
 WindowDriver::~WindowDriver()
 {
+    for (const HHOOK hook : { KeyboardHook, SentMessageHook })
+        if (hook != nullptr)
+            UnhookWindowsHookEx(hook);
+    for (const HANDLE event : { SentinelTaken, QueueEmpty })
+        if (event != nullptr)
+            CloseHandle(event);
+    if (Hooks != nullptr)
+        FreeLibrary(Hooks);
     if (Thread.joinable()) {
         if (Running())
             Close();
@@ -417,14 +445,41 @@ bool WindowDriver::PressCharacter(char32_t typed, window::Modifiers held) const
     return true;
 }
 
-// Input reaches the window's queue asynchronously; a short wait, then a message that is answered
-// only after the window's thread has caught up with its queue so far.
+// Input reaches the window's queue asynchronously but in the order it was sent, and the window's
+// thread takes a message from its queue only once it has handled the one before: once a hook in
+// that thread has seen it take a key released after everything sent so far, all of that has been
+// handled. The message loop runs its idle pass when PeekMessage finds nothing but sent messages,
+// then waits; so the driver asks, with a marked WM_NULL that the other hook answers, until nothing
+// else is waiting, and one more message is answered when the loop looks again, after the idle
+// pass. Nothing outside the window sees the idle pass itself: that last message is answered before
+// it only if it reaches the window while the same PeekMessage call is still looking, that is, if
+// this thread returns and sends again before the window's thread has asked for its next message.
 void WindowDriver::Settle() const
 {
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    if (KeyboardHook == nullptr || SentMessageHook == nullptr) {
+        std::fputs("the window's thread has no hooks to settle by\n", stderr);
+        return;
+    }
+    // Keys go to the window in front; one behind has no input of ours waiting.
+    if (GetForegroundWindow() == MainWindow) {
+        ResetEvent(SentinelTaken);
+        Send({ KeyInput(SentinelKey, false), KeyInput(SentinelKey, true) });
+        if (WaitForSingleObject(SentinelTaken, Patience) != WAIT_OBJECT_0)
+            std::fputs("the window did not take the input sent to it\n", stderr);
+    }
+    ResetEvent(QueueEmpty);
     DWORD_PTR result = 0;
-    SendMessageTimeoutW(MainWindow, WM_NULL, 0, 0, SMTO_NORMAL, Patience, &result);
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(Patience);
+    for (;;) {
+        // Each question is answered only when the window's thread next looks at its queue.
+        SendMessageTimeoutW(MainWindow, WM_NULL, QueueQuestion, 0, SMTO_NORMAL, Patience, &result);
+        if (WaitForSingleObject(QueueEmpty, 0) == WAIT_OBJECT_0)
+            break;
+        if (std::chrono::steady_clock::now() > until) {
+            std::fputs("the window's queue did not empty\n", stderr);
+            break;
+        }
+    }
     SendMessageTimeoutW(MainWindow, WM_NULL, 0, 0, SMTO_NORMAL, Patience, &result);
 }
 

@@ -79,20 +79,28 @@ public:
     // with a character of another layout.
     bool PressCharacter(char32_t typed, window::Modifiers held) const;
     bool CanPress(char32_t typed, window::Modifiers held) const;
-    // Lets the window handle everything sent so far, for checks that something did not happen.
+    // Waits until the window has handled everything sent so far and run its idle pass after it,
+    // for checks that something did not happen.
     void Settle() const;
 
 private:
     void Foreground() const;
-    void WaitForFirstIdlePass() const;
+    void WaitForFirstIdlePass();
     // The key in the window's keyboard layout that types `typed`, as VkKeyScanEx gives it: the
     // virtual key, and Shift in the high byte; -1 for none.
     SHORT KeyOf(char32_t typed) const;
+    void SetHooks();
 
     PROCESS_INFORMATION Process{};
     std::thread Thread;
     std::atomic<bool> ThreadEnded{ false };
     HWND MainWindow = nullptr;
+    // The hooks in the window's thread that Settle waits by, and the events they set.
+    HMODULE Hooks = nullptr;
+    HHOOK KeyboardHook = nullptr;
+    HHOOK SentMessageHook = nullptr;
+    HANDLE SentinelTaken = nullptr;
+    HANDLE QueueEmpty = nullptr;
 };
 
 // Waits up to five seconds for `condition`; true if it came about.
