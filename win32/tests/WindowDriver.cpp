@@ -400,7 +400,17 @@ SHORT WindowDriver::KeyOf(char32_t typed) const
     const HKL layout = GetKeyboardLayout(GetWindowThreadProcessId(MainWindow, nullptr));
     const SHORT key = VkKeyScanExW(static_cast<wchar_t>(typed), layout);
     // A character that needs Control or AltGr as well is no plain key of the layout.
-    return key != -1 && (HIBYTE(key) & ~1) == 0 ? key : SHORT(-1);
+    if (key == -1 || (HIBYTE(key) & ~1) != 0)
+        return -1;
+    // The key must type the character back: Wine answers for a character its layout lacks with
+    // the key of "?".
+    BYTE state[256]{};
+    if ((HIBYTE(key) & 1) != 0)
+        state[VK_SHIFT] = 0x80;
+    wchar_t back[4]{};
+    const UINT scan = MapVirtualKeyExW(LOBYTE(key), MAPVK_VK_TO_VSC, layout);
+    const int count = ToUnicodeEx(LOBYTE(key), scan, state, back, 4, 0, layout);
+    return count == 1 && back[0] == static_cast<wchar_t>(typed) ? key : SHORT(-1);
 }
 
 bool WindowDriver::CanPress(char32_t typed, window::Modifiers held) const
