@@ -315,8 +315,11 @@ test('the shared scenarios', async (t) => {
         consultEnabled: !document.getElementById('consult').disabled,
         clearEnabled: !document.getElementById('clear').disabled,
       }));
+    // The desktop windows' own rows, which the scenario table says the page does not hold, are not
+    // this test's.
     const rows = Scenarios.filter(
       (row) =>
+        !row.skip &&
         row.direction !== (language.rightToLeft ? 'ltr' : 'rtl') &&
         (language.tag === 'en' || language.rightToLeft || usesKeys(row)),
     );
@@ -324,7 +327,7 @@ test('the shared scenarios', async (t) => {
     const captionsAre = language.catalogueCaptions ? "the catalogue's captions" : "the tests' captions";
     try {
       for (const row of rows) {
-        await t.test(`${language.tag} (${captionsAre}): ${row.name}`, { skip: row.skip || false }, async () => {
+        await t.test(`${language.tag} (${captionsAre}): ${row.name}`, async () => {
           const welcome = spoken === 'en' ? Welcome : pageWords[spoken].welcome.join('\n');
           const answerTo = (text, reference) =>
             spoken === 'en' ? consultAnswer(text, reference) : consultAnswerIn(spoken, text, reference);

@@ -489,9 +489,11 @@ void FollowScenarios(WindowDriver& driver, const Language& language)
         if (row.direction
             == (language.RightToLeft ? Direction::LeftToRight : Direction::RightToLeft))
             continue;
-        std::string_view skip = row.holds == layout::scenarios::Holds::OnThePage
-            ? layout::scenarios::NotHeldBecause(row.holds)
-            : row.skipWindows;
+        // The page's own rows, and those the table says another test of this window holds, are
+        // not this test's.
+        if (row.holds == layout::scenarios::Holds::OnThePage || !row.skipWindows.empty())
+            continue;
+        std::string_view skip;
         for (const layout::scenarios::Step& step : row.steps) {
             const window::KeyPress press = layout::scenarios::PressIn(step, keys);
             if (step.kind == StepKind::Press && press.key == window::Key::Letter
