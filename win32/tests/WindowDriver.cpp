@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <future>
 #include <iterator>
+#include <utility>
 #include <thread>
 
 namespace ostrevan::win32::testing {
@@ -413,10 +414,33 @@ SHORT WindowDriver::KeyOf(char32_t typed) const
     return count == 1 && back[0] == static_cast<wchar_t>(typed) ? key : SHORT(-1);
 }
 
+// The key that types a letter of a caption's own script in its language's standard Windows layout
+// (Russian and Ukrainian ЙЦУКЕН, Greek, Hebrew, Arabic 101), for the letters the catalogues mark
+// as keys: with Control held the window gets the key, whatever character its layout gives it, so a
+// press of Control and that key is what a writer on that layout makes. 0 for another letter.
+namespace {
+
+WORD StandardLayoutKey(char32_t letter)
+{
+    constexpr std::pair<char32_t, char> Keys[] = {
+        { U'с', 'C' }, { U'т', 'N' }, { U'н', 'Y' }, { U'п', 'G' }, // Russian, Ukrainian
+        { U'С', 'C' }, { U'Т', 'N' }, { U'Н', 'Y' }, { U'П', 'G' },
+        { U'ρ', 'R' }, { U'σ', 'S' }, { U'π', 'P' }, { U'Ρ', 'R' }, { U'Σ', 'S' }, { U'Π', 'P' },
+        { U'ה', 'V' }, { U'מ', 'N' }, { U'פ', 'P' }, // Hebrew
+        { U'س', 'S' }, { U'م', 'L' }, { U'ح', 'P' }, // Arabic
+    };
+    const auto found = std::find_if(std::begin(Keys), std::end(Keys),
+        [letter](const std::pair<char32_t, char>& key) { return key.first == letter; });
+    return found == std::end(Keys) ? 0 : static_cast<WORD>(found->second);
+}
+
+} // namespace
+
 bool WindowDriver::CanPress(char32_t typed, window::Modifiers held) const
 {
     const bool latinLetter = typed >= 'a' && typed <= 'z';
-    return !(held.control || held.meta) || latinLetter || KeyOf(typed) != -1;
+    return !(held.control || held.meta) || latinLetter || KeyOf(typed) != -1
+        || StandardLayoutKey(typed) != 0;
 }
 
 bool WindowDriver::PressCharacter(char32_t typed, window::Modifiers held) const
@@ -439,6 +463,10 @@ bool WindowDriver::PressCharacter(char32_t typed, window::Modifiers held) const
         if ((HIBYTE(key) & 1) != 0)
             modifiers.push_back(VK_SHIFT);
         Press(LOBYTE(key), modifiers);
+        return true;
+    }
+    if (held.control) {
+        Press(StandardLayoutKey(typed), modifiers);
         return true;
     }
     if (!held.alt) {
