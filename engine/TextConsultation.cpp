@@ -1,5 +1,11 @@
 #include "engine/TextConsultation.h"
 
+#include "engine/RomanizationData.h"
+
+#include <new>
+#include <utility>
+#include <vector>
+
 namespace ostrevan {
 
 namespace {
@@ -7,6 +13,22 @@ namespace {
 constexpr std::string_view CrLf = "\r\n";
 
 } // namespace
+
+std::uint32_t* TextConsultation::Counts()
+{
+    if (!CharacterCounts) {
+        CharacterCounts.reset(static_cast<std::uint32_t*>(std::calloc(Characters, sizeof(std::uint32_t))));
+        if (!CharacterCounts)
+            throw std::bad_alloc();
+    }
+    return CharacterCounts.get();
+}
+
+void TextConsultation::Wrapped(char32_t c)
+{
+    if (c >= 0x80 && Letters->Spell(c).spelling == Spelling::CodePage)
+        ChoiceSoFar.Observe(c, CodesOf(c), std::uint64_t{ 1 } << 32);
+}
 
 void TextConsultation::Counting::Ascii(std::string_view run, std::size_t lineFeeds)
 {
@@ -28,16 +50,21 @@ void TextConsultation::Counting::Character(char32_t c)
     TextConsultation& t = consultation;
     t.EndsInLineBreak = false;
     t.HoldsCharacters = true;
-    if (c > 0xFFFF) {
-        ++t.BeyondTheBmp;
-        t.ChoiceSoFar.Observe(c, CharacterCodes{}, 1);
+    if (c <= 0xFFFF) {
+        if (++t.Counts()[c] == 0)
+            t.Wrapped(c);
         return;
     }
-    std::unique_ptr<CountBlock>& block = t.CharacterCounts[c >> 8];
-    if (!block)
-        block = std::make_unique<CountBlock>();
-    if (++(*block)[c & 0xFFu] == 0)
-        t.ChoiceSoFar.Observe(c, t.Tables->Codes(c), std::uint64_t{ 1 } << 32);
+    const SpeltCharacter spelt = t.Letters->Spell(c);
+    if (spelt.spelling == Spelling::Ascii) {
+        t.Common.Feed(spelt.Ascii());
+        return;
+    }
+    if (spelt.spelling == Spelling::NeedsHanReadings)
+        t.HanBeyondTheBmpLacked = true;
+    else
+        t.ChoiceSoFar.Observe(c, CharacterCodes{}, 1);
+    t.Common.Feed("?");
 }
 
 void TextConsultation::Counting::Malformed()
@@ -47,9 +74,23 @@ void TextConsultation::Counting::Malformed()
     consultation.HoldsCharacters = true;
 }
 
-TextConsultation::TextConsultation(FinalLineBreak finalLineBreak, const CodePages& codePages)
+void TextConsultation::Counting::Chunk(const DecodedChunk& chunk)
+{
+    TextConsultation& t = consultation;
+    t.EndsInLineBreak = chunk.endsWithLineFeed;
+    t.HoldsCharacters = true;
+    std::uint32_t* counts = t.Counts();
+    // Spaces add nothing to any sum.
+    for (std::uint64_t starts = chunk.starts & ~chunk.spaces; starts != 0; starts &= starts - 1) {
+        const char16_t c = chunk.codes[static_cast<std::size_t>(std::countr_zero(starts))];
+        if (++counts[c] == 0)
+            t.Wrapped(c);
+    }
+}
+
+TextConsultation::TextConsultation(FinalLineBreak finalLineBreak, const Romanization& romanization)
     : LineBreakAtEnd(finalLineBreak)
-    , Tables(&codePages)
+    , Letters(&romanization)
 {
 }
 
@@ -71,30 +112,21 @@ void TextConsultation::FeedUtf16Bytes(std::string_view bytes, std::endian order)
     Decoder.FeedUtf16Bytes(bytes, order, counting);
 }
 
-template <typename Each> void TextConsultation::ForEachCounted(Each each) const
+bool TextConsultation::NeedsHanReadings() const
 {
-    for (std::size_t high = 0; high < CharacterCounts.size(); ++high) {
-        if (!CharacterCounts[high])
-            continue;
-        const CountBlock& block = *CharacterCounts[high];
-        for (std::size_t low = 0; low < block.size(); ++low) {
-            if (block[low] != 0)
-                each(static_cast<char32_t>(high << 8 | low), block[low]);
+    if (Letters->HasHanReadings())
+        return false;
+    if (HanBeyondTheBmpLacked)
+        return true;
+    if (!CharacterCounts)
+        return false;
+    for (const romanization_data::CharacterRange& range : romanization_data::HanRanges()) {
+        for (char32_t c = range.first; c <= range.last && c < Characters; ++c) {
+            if (CharacterCounts.get()[c] != 0)
+                return true;
         }
     }
-}
-
-CodePageChoice TextConsultation::Choice() const
-{
-    CodePageChoice choice = ChoiceSoFar;
-    ForEachCounted(
-        [&](char32_t c, std::uint32_t count) { choice.Observe(c, Tables->Codes(c), count); });
-    return choice;
-}
-
-std::vector<CodePage> TextConsultation::MissingCodePages() const
-{
-    return Choice().Missing(*Tables);
+    return false;
 }
 
 QuestionDigest TextConsultation::Finish()
@@ -105,32 +137,56 @@ QuestionDigest TextConsultation::Finish()
     // The sums wrap modulo 2^32, so the counts may too.
     digester.Add('\r', static_cast<std::uint32_t>(LineBreaks + CarriageReturns));
     digester.Add('\n', static_cast<std::uint32_t>(LineBreaks));
-    digester.Add('?', BeyondTheBmp);
-    const CodePageTable* table = Tables->Find(Choice().Chosen());
-    ForEachCounted([&](char32_t c, std::uint32_t count) {
-        const std::uint16_t code = CodeOrQuestionMark(table, c);
-        digester.Add(static_cast<unsigned char>(code & 0xFFu), count);
-        if (code > 0xFF)
-            digester.Add(static_cast<unsigned char>(code >> 8), count);
-    });
+    if (CharacterCounts) {
+        const std::uint32_t* counts = CharacterCounts.get();
+        // ASCII that came in decoded chunks, where an LF is a whole line break.
+        for (unsigned c = 0; c < 0x80; ++c) {
+            digester.Add(static_cast<unsigned char>(c), counts[c]);
+            if (c == '\n')
+                digester.Add('\r', counts[c]);
+        }
+        // Romanized characters are ASCII in every code page; the others choose one.
+        CodePageChoice choice = ChoiceSoFar;
+        std::vector<std::pair<char16_t, std::uint32_t>> inCodePage;
+        for (char32_t c = 0x80; c < Characters; ++c) {
+            const std::uint32_t count = counts[c];
+            if (count == 0)
+                continue;
+            const SpeltCharacter spelt = Letters->Spell(c);
+            if (spelt.spelling == Spelling::CodePage) {
+                choice.Observe(c, CodesOf(c), count);
+                inCodePage.emplace_back(static_cast<char16_t>(c), count);
+                continue;
+            }
+            if (spelt.spelling == Spelling::NeedsHanReadings) {
+                digester.Add('?', count);
+                continue;
+            }
+            for (const char letter : spelt.Ascii())
+                digester.Add(static_cast<unsigned char>(letter), count);
+        }
+        const CodePageTable& table = TableOf(choice.Chosen());
+        for (const auto& [c, count] : inCodePage)
+            digester.Add(static_cast<unsigned char>(CodeOrQuestionMark(table, c)), count);
+    }
     if (LineBreakAtEnd == FinalLineBreak::Drop && EndsInLineBreak)
         digester.Remove(CrLf);
     return digester.Digest();
 }
 
 std::string ConsultUtf8(const DeclarationTable& table, std::string_view text, bool reference,
-    const CodePages& codePages)
+    const Romanization& romanization)
 {
-    TextConsultation consultation(FinalLineBreak::Keep, codePages);
+    TextConsultation consultation(FinalLineBreak::Keep, romanization);
     consultation.FeedUtf8(text);
     return ComposeAnswer(table, consultation.Finish(), reference);
 }
 
 namespace {
 
-QuestionDigest DigestUtf16(std::u16string_view text, const CodePages& codePages)
+QuestionDigest DigestUtf16(std::u16string_view text, const Romanization& romanization)
 {
-    TextConsultation consultation(FinalLineBreak::Keep, codePages);
+    TextConsultation consultation(FinalLineBreak::Keep, romanization);
     consultation.FeedUtf16(text);
     return consultation.Finish();
 }
@@ -138,15 +194,15 @@ QuestionDigest DigestUtf16(std::u16string_view text, const CodePages& codePages)
 } // namespace
 
 std::string ConsultUtf16(const DeclarationTable& table, std::u16string_view text, bool reference,
-    const CodePages& codePages)
+    const Romanization& romanization)
 {
-    return ComposeAnswer(table, DigestUtf16(text, codePages), reference);
+    return ComposeAnswer(table, DigestUtf16(text, romanization), reference);
 }
 
 std::string ConsultUtf16(const Language& language, std::u16string_view text, bool reference,
-    const CodePages& codePages)
+    const Romanization& romanization)
 {
-    return ComposeAnswer(language, DigestUtf16(text, codePages), reference);
+    return ComposeAnswer(language, DigestUtf16(text, romanization), reference);
 }
 
 } // namespace ostrevan
