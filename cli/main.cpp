@@ -32,13 +32,10 @@ Consults the Declarations of Ostrevan about a story problem and prints three
 prompts. The same question always gets the same answer.
 
 The question is the QUESTION words joined by single spaces or, without them,
-all of standard input, read as UTF-8 and answered in the Windows code page of
-its own script, as the Ostrevan window does: Windows-1252 if it holds every
-character, else the first script found of Hangul (949), kana (932), Han (936,
-or 950 for traditional characters outside GB2312), Thai (874), Hebrew (1255),
-Arabic (1256), Greek (1253), Cyrillic (1251), and Latin letters outside 1252
-(1250, 1254, 1257 or 1258, whichever holds them). Characters the code page
-lacks count as '?'. Standard input that starts with a byte-order mark, as
+all of standard input, read as UTF-8 and answered in a Windows code page, as
+the Ostrevan window does. The letters of every script count, each as the Latin
+letters it is romanized with (man ostrevan-consult tells how); what the code
+page lacks counts as '?'. Standard input that starts with a byte-order mark, as
 Notepad writes one, is read as the mark says: FF FE as UTF-16 little-endian,
 FE FF as UTF-16 big-endian, EF BB BF as UTF-8; the mark is not part of the
 question. Each line break counts as CR LF, except one at the very end of

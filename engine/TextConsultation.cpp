@@ -1,7 +1,5 @@
 #include "engine/TextConsultation.h"
 
-#include "engine/RomanizationData.h"
-
 #include <new>
 #include <utility>
 #include <vector>
@@ -20,12 +18,23 @@ std::uint32_t* TextConsultation::Counts()
         CharacterCounts.reset(static_cast<std::uint32_t*>(std::calloc(Characters, sizeof(std::uint32_t))));
         if (!CharacterCounts)
             throw std::bad_alloc();
+        IsCounted.assign(Characters, false);
     }
     return CharacterCounts.get();
 }
 
-void TextConsultation::Wrapped(char32_t c)
+void TextConsultation::FirstOrWrapped(char16_t c)
 {
+    if (CharacterCounts.get()[c] == 1) {
+        if (IsCounted[c])
+            return;
+        IsCounted[c] = true;
+        Counted.push_back(c);
+        HanLacked = HanLacked || (!Letters->HasHanReadings() && Romanization::IsHan(c));
+        return;
+    }
+    // The sums wrap modulo 2^32, so 2^32 more of any character change none of them; but the choice
+    // of a code page counts each one.
     if (c >= 0x80 && Letters->Spell(c).spelling == Spelling::CodePage)
         ChoiceSoFar.Observe(c, CodesOf(c), std::uint64_t{ 1 } << 32);
 }
@@ -51,8 +60,7 @@ void TextConsultation::Counting::Character(char32_t c)
     t.EndsInLineBreak = false;
     t.HoldsCharacters = true;
     if (c <= 0xFFFF) {
-        if (++t.Counts()[c] == 0)
-            t.Wrapped(c);
+        t.Count(static_cast<char16_t>(c));
         return;
     }
     const SpeltCharacter spelt = t.Letters->Spell(c);
@@ -61,7 +69,7 @@ void TextConsultation::Counting::Character(char32_t c)
         return;
     }
     if (spelt.spelling == Spelling::NeedsHanReadings)
-        t.HanBeyondTheBmpLacked = true;
+        t.HanLacked = true;
     else
         t.ChoiceSoFar.Observe(c, CharacterCodes{}, 1);
     t.Common.Feed("?");
@@ -83,8 +91,8 @@ void TextConsultation::Counting::Chunk(const DecodedChunk& chunk)
     // Spaces add nothing to any sum.
     for (std::uint64_t starts = chunk.starts & ~chunk.spaces; starts != 0; starts &= starts - 1) {
         const char16_t c = chunk.codes[static_cast<std::size_t>(std::countr_zero(starts))];
-        if (++counts[c] == 0)
-            t.Wrapped(c);
+        if (++counts[c] <= 1)
+            t.FirstOrWrapped(c);
     }
 }
 
@@ -114,19 +122,7 @@ void TextConsultation::FeedUtf16Bytes(std::string_view bytes, std::endian order)
 
 bool TextConsultation::NeedsHanReadings() const
 {
-    if (Letters->HasHanReadings())
-        return false;
-    if (HanBeyondTheBmpLacked)
-        return true;
-    if (!CharacterCounts)
-        return false;
-    for (const romanization_data::CharacterRange& range : romanization_data::HanRanges()) {
-        for (char32_t c = range.first; c <= range.last && c < Characters; ++c) {
-            if (CharacterCounts.get()[c] != 0)
-                return true;
-        }
-    }
-    return false;
+    return HanLacked;
 }
 
 QuestionDigest TextConsultation::Finish()
@@ -137,21 +133,20 @@ QuestionDigest TextConsultation::Finish()
     // The sums wrap modulo 2^32, so the counts may too.
     digester.Add('\r', static_cast<std::uint32_t>(LineBreaks + CarriageReturns));
     digester.Add('\n', static_cast<std::uint32_t>(LineBreaks));
+    CodePageChoice choice = ChoiceSoFar;
     if (CharacterCounts) {
         const std::uint32_t* counts = CharacterCounts.get();
-        // ASCII that came in decoded chunks, where an LF is a whole line break.
-        for (unsigned c = 0; c < 0x80; ++c) {
-            digester.Add(static_cast<unsigned char>(c), counts[c]);
-            if (c == '\n')
-                digester.Add('\r', counts[c]);
-        }
-        // Romanized characters are ASCII in every code page; the others choose one.
-        CodePageChoice choice = ChoiceSoFar;
+        // Romanized characters are ASCII in every code page; the others choose one. ASCII counted
+        // here came in decoded chunks, where an LF is a whole line break.
         std::vector<std::pair<char16_t, std::uint32_t>> inCodePage;
-        for (char32_t c = 0x80; c < Characters; ++c) {
+        for (const char16_t c : Counted) {
             const std::uint32_t count = counts[c];
-            if (count == 0)
+            if (c < 0x80) {
+                digester.Add(static_cast<unsigned char>(c), count);
+                if (c == u'\n')
+                    digester.Add('\r', count);
                 continue;
+            }
             const SpeltCharacter spelt = Letters->Spell(c);
             if (spelt.spelling == Spelling::CodePage) {
                 choice.Observe(c, CodesOf(c), count);

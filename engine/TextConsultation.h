@@ -24,6 +24,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace ostrevan {
 
@@ -84,11 +85,17 @@ private:
 
     // How often each character of the Basic Multilingual Plane occurred, made when the first
     // character above ASCII comes (the memory is the system's zeroed pages, taken as they are
-    // touched); ASCII is counted here only when it came in a decoded chunk.
+    // touched), and which characters did, in the order they first came; ASCII is counted here
+    // only when it came in a decoded chunk.
     static constexpr std::size_t Characters = 0x10000;
     std::uint32_t* Counts();
-    // A count that wrapped past 2^32 occurrences.
-    void Wrapped(char32_t c);
+    void Count(char16_t c)
+    {
+        if (++Counts()[c] <= 1)
+            FirstOrWrapped(c);
+    }
+    // A character counted once, or 2^32 times, when its count wraps to 0.
+    void FirstOrWrapped(char16_t c);
 
     FinalLineBreak LineBreakAtEnd;
     const Romanization* Letters;
@@ -108,8 +115,11 @@ private:
         void operator()(std::uint32_t* counts) const { std::free(counts); }
     };
     std::unique_ptr<std::uint32_t, FreeCounts> CharacterCounts;
-    // A Han character beyond the Basic Multilingual Plane came while the Han readings were lacking.
-    bool HanBeyondTheBmpLacked = false;
+    std::vector<char16_t> Counted;
+    // Which characters are in Counted: a count that wrapped to 0 passes 1 again.
+    std::vector<bool> IsCounted;
+    // A Han character came while the Han readings were lacking.
+    bool HanLacked = false;
     bool EndsInLineBreak = false;
     // Whether anything but line breaks came.
     bool HoldsCharacters = false;
