@@ -1,8 +1,8 @@
 # Writes the service worker from its template once the page's other files are built: the list of
 # files it keeps, and a cache name made from their contents, so that any change to the page makes
-# a new service worker and with it a new cache. The files in ON_DEMAND (the double-byte code-page
-# tables and the languages' words) count towards that name but are kept only once the page has
-# fetched them, or for TABLES (the tables among them) once the page asks for them to be kept.
+# a new service worker and with it a new cache. The files in ON_DEMAND (the Han readings and the
+# languages' words) count towards that name but are kept only once the page has fetched them, or
+# for TABLES (the Han readings) once the page asks for them to be kept.
 #
 #   cmake -D TEMPLATE=... -D OUTPUT=... -D DIRECTORY=... -D FILES="a;b;c" -D ON_DEMAND="d;e"
 #         -D TABLES="d" -P ServiceWorker.cmake
