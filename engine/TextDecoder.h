@@ -281,8 +281,8 @@ inline bool ReadChunk(const unsigned char* text, DecodedChunk& chunk, std::size_
 } // namespace text_decoding
 
 template <typename Sink>
-std::size_t TextDecoder::ReadChunks(
-    const unsigned char* text, std::size_t size, Sink& sink, std::size_t& next)
+std::size_t TextDecoder::ReadChunks([[maybe_unused]] const unsigned char* text, std::size_t size,
+    [[maybe_unused]] Sink& sink, std::size_t& next)
 {
     std::size_t taken = 0;
 #if defined(__SSE2__)
