@@ -5,6 +5,7 @@
 #   check "the window appears" test -n "$window"
 #   start_xvfb 1024x768 && echo "$DISPLAY"
 #   on_exit "rm -rf '$work'"
+#   wait_until test -S "$socket"                    # waits for a state, never for a time
 #   finish                                          # prints "N passed, N failed"; fails on a failure
 #   use_wine && keep_wineserver                     # for the Windows build's tests under Wine
 #   setup_web                                       # what the web page and its tests need
@@ -69,6 +70,37 @@ contains() {
 finish() {
     echo "$checks_passed passed, $checks_failed failed"
     [ "$checks_failed" -eq 0 ]
+}
+
+# wait_until COMMAND...: runs the command every tenth of a second until it succeeds, and fails if it
+# has not after a minute. The minute only stops a broken run: a check waits for a state, never for a
+# time, so it never decides whether a check passes.
+wait_until() {
+    local _
+    for _ in $(seq 600); do
+        "$@" && return 0
+        sleep 0.1
+    done
+    return 1
+}
+
+# steady_picture PNG IMPORT-ARGUMENTS...: a picture taken with ImageMagick's import once what it
+# shows has stopped changing, so that it holds the last paint rather than one under way.
+steady_picture() {
+    local picture=$1 _
+    shift
+    import "$@" "$picture"
+    for _ in $(seq 60); do
+        sleep 0.2
+        import "$@" "$picture.again.png"
+        if [ "$(compare -metric AE "$picture" "$picture.again.png" null: 2>&1)" = 0 ]; then
+            rm -f "$picture.again.png"
+            return 0
+        fi
+        mv "$picture.again.png" "$picture"
+    done
+    echo "    the picture $picture never stopped changing"
+    return 1
 }
 
 # start_xvfb [WIDTHxHEIGHT [DOTS-PER-INCH]]: starts an X server of our own (1024x768 at 96 dpi

@@ -17,8 +17,10 @@ import catalogue
 QUESTION_MARKS = {"el": (";", "\u037e"), "ar": ("\u061f",), "ja": ("\uff1f",), "zh-CN": ("\uff1f",),
                   "zh-TW": ("\uff1f",)}
 ACCELERATORS = {"&Consult": "C", "&Erase": "E", "&Velmarch references": "V"}
-REVIEW = re.compile(r"^review: faithful (yes|no); idiomatic (yes|no); voice (yes|no)"
-                    r"(; mended, was: .+)?$")
+# A second reader's line: the three grades, then what was decided where a fault was found (mended as
+# proposed, mended another way, or kept with a reason), the keys chosen, a later reading's word.
+REVIEW = re.compile(r"^review: faithful (yes|no); idiomatic (yes|no); voice (yes|no)(; .+)?$")
+DECIDED = re.compile(r"; (?:(?:second reading )?mended(?: otherwise)?, was: |kept: )")
 TAG = re.compile(r"</?\w+>")
 CODE = re.compile(r"<code>(.*?)</code>")
 
@@ -152,9 +154,11 @@ def check_language(language, english_entries, draft):
             match = REVIEW.match(grades[0]) if len(grades) == 1 else None
             if match is None:
                 found.append("needs one second reader's line \"review: faithful yes|no; "
-                             "idiomatic yes|no; voice yes|no[; mended, was: OLD]\"")
-            elif "no" in match.groups()[:3] and not match.group(4):
-                found.append("a grade of \"no\" needs the mend that answered it")
+                             "idiomatic yes|no; voice yes|no[; mended, was: OLD | ; mended "
+                             "otherwise, was: OLD | ; kept: REASON][; ...]\"")
+            elif "no" in match.groups()[:3] and not DECIDED.search(grades[0]):
+                found.append("a grade of \"no\" needs the mend that answered it, or the reason it "
+                             "was kept")
         faults += [f"{where}: {fault}" for fault in found]
     if len(set(declarations)) != len(declarations):
         faults.append(f"{path.name}: two declarations read the same")

@@ -69,7 +69,7 @@ class TOstrevanStressTest : public WindowFixture {
 
 private slots:
     void init() { OpenWindow(); }
-    void cleanup() { window.reset(); }
+    void cleanup() { CloseWindow(); }
 
     void answersAManuscriptAndGetsItBackAfterErasing()
     {

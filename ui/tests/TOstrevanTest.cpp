@@ -146,7 +146,6 @@ class TOstrevanTest : public WindowFixture {
             SwitchAwayAndBack();
             break;
         case StepKind::Open:
-            window.reset();
             OpenWindow(*Speaking);
             break;
         }
@@ -170,7 +169,7 @@ class TOstrevanTest : public WindowFixture {
 
 private slots:
     void init() { OpenWindow(); }
-    void cleanup() { window.reset(); }
+    void cleanup() { CloseWindow(); }
 
     void startsWithTheWelcomeAndNothingToConsult()
     {
@@ -543,6 +542,7 @@ private slots:
         if (activation == Activation::FirstShowing) {
             // A new window whose event loop runs at once, as the program's does: its first idle
             // pass disables both buttons before the window manager has mapped and activated it.
+            CloseWindow();
             window = std::make_unique<TOstrevan>();
             window->show();
             Idle();
@@ -564,6 +564,7 @@ private slots:
             QVERIFY(QTest::qWaitForWindowActive(&other));
             QCOMPARE(QApplication::focusWidget(), &elsewhere);
             if (neverActive) {
+                CloseWindow();
                 window = std::make_unique<TOstrevan>();
                 window->setAttribute(Qt::WA_ShowWithoutActivating);
                 window->show();
@@ -777,6 +778,7 @@ private slots:
         const auto text = [](std::string_view utf8) {
             return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
         };
+        CloseWindow();
         window = std::make_unique<TOstrevan>(language);
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));

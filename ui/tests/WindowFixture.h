@@ -20,6 +20,7 @@
 #include <QTest>
 #include <QTextBlock>
 #include <QTimer>
+#include <QWindow>
 
 #include <algorithm>
 #include <iterator>
@@ -68,6 +69,18 @@ inline QString Describe(QRect rect)
         .arg(rect.height());
 }
 
+// Notes when a window is asked to draw an update.
+class UpdateSeen : public QObject {
+public:
+    bool Delivered = false;
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::UpdateRequest)
+            Delivered = true;
+        return QObject::eventFilter(watched, event);
+    }
+};
+
 // Each suite derives from this and declares its own tests as slots; this base has none.
 class WindowFixture : public QObject {
 protected:
@@ -78,6 +91,7 @@ protected:
     // Shows a new window in `language` and lets its first idle pass run.
     void OpenWindow(const ostrevan::Language& language = ostrevan::English())
     {
+        CloseWindow();
         Speaking = &language;
         window = std::make_unique<TOstrevan>(language);
         window->show();
@@ -91,6 +105,27 @@ protected:
             QVERIFY(QTest::qWaitForWindowActive(window.get()));
         WaitUntilFramed();
         Idle();
+    }
+
+    // Destroys the window once the compositor has answered its last frame. Qt 6.4's Wayland plugin
+    // handles the compositor's "frame done" on a thread of its own, and a window destroyed while
+    // that answer is on its way can be freed twice there (libwayland then aborts in
+    // wl_proxy_unref). An update requested of a Wayland window is delivered only once no frame is
+    // pending, so its delivery is the state to wait for.
+    void CloseWindow()
+    {
+        if (window == nullptr)
+            return;
+        QWindow* const handle = window->windowHandle();
+        if (handle != nullptr && handle->isExposed()
+            && QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
+            UpdateSeen seen;
+            handle->installEventFilter(&seen);
+            handle->requestUpdate();
+            QTRY_VERIFY_WITH_TIMEOUT(seen.Delivered, 60000);
+            handle->removeEventFilter(&seen);
+        }
+        window.reset();
     }
 
     // A window manager frames a new window in its own time, and the window then takes its outer

@@ -39,7 +39,9 @@ run_window() {
     window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Ostrevan$' | head -n1)
     check "$where: the window titled Ostrevan appears" test -n "$window"
     if [ -n "$window" ]; then
-        sleep 1 # let the first idle pass, the first paint and any framing happen
+        # The first idle pass, the first paint and any framing have happened once the screen
+        # stops changing.
+        steady_picture "$work/screen.png" -window root
         geometry=$(xwininfo -id "$window")
         x=$(awk '/Absolute upper-left X/ {print $4}' <<<"$geometry")
         y=$(awk '/Absolute upper-left Y/ {print $4}' <<<"$geometry")
@@ -60,7 +62,6 @@ run_window() {
             within "$slack" "$((x - left)) $((y - top))" "$want_x $want_y"
         # The screen's own pixels: the question field ends and the panel begins 184 logical pixels
         # above the bottom, and the answer field begins 45 pixels below the panel's top.
-        import -window root "$work/screen.png"
         local panel_top=$((y + height - $(device 184 "$scale"))) column=$((x + $(device 100 "$scale")))
         check "$where: the question field reaches down to the panel, scaled" \
             equal "$(pixel "$work/screen.png" "$column" $((panel_top - $(device 8 "$scale"))))" FFFFFF

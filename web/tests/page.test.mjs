@@ -729,7 +729,9 @@ test('holds to its Content-Security-Policy', async () => {
     } catch (error) {
       fetched = error.name;
     }
-    await new Promise((resolve) => setTimeout(resolve, 100));
+    // The browser reports each refusal as an event of its own, after the refusal itself.
+    for (let waited = 0; waited < 5000 && violations.length < 2; waited += 20)
+      await new Promise((resolve) => setTimeout(resolve, 20));
     return { inlineScriptRan: window.inlineScriptRan === true, fetched, violations: violations.sort() };
   });
   assert.deepEqual(blocked, {
