@@ -102,8 +102,8 @@ std::uint32_t HanReadings::NumberAt(std::uint32_t index) const
     // A number of up to 16 bits spans at most three bytes, the last of them padding at the end.
     const std::uint64_t at = std::uint64_t{ index } * Width;
     const std::size_t byte = at / 8;
-    const std::uint32_t bytes = std::uint32_t{ Numbers[byte] } | std::uint32_t{ Numbers[byte + 1] } << 8
-        | std::uint32_t{ Numbers[byte + 2] } << 16;
+    const std::uint32_t bytes = std::uint32_t{ Numbers[byte] }
+        | std::uint32_t{ Numbers[byte + 1] } << 8 | std::uint32_t{ Numbers[byte + 2] } << 16;
     return (bytes >> (at % 8)) & ((1u << Width) - 1);
 }
 
@@ -118,8 +118,8 @@ std::string_view HanReadings::LettersOf(char32_t character) const
     const std::uint64_t below = (std::uint64_t{ 1 } << (bit % 64)) - 1;
     if ((word >> (bit % 64) & 1) == 0)
         return {};
-    const std::uint32_t n
-        = NumberAt(ReadingsBefore[bit / 64] + static_cast<std::uint32_t>(std::popcount(word & below)));
+    const std::uint32_t n = NumberAt(
+        ReadingsBefore[bit / 64] + static_cast<std::uint32_t>(std::popcount(word & below)));
     return std::string_view(Letters).substr(Starts[n], Starts[n + 1] - Starts[n]);
 }
 

@@ -14,7 +14,8 @@ constexpr char32_t FullwidthFirst = 0xFF01;
 constexpr char32_t FullwidthLast = 0xFF5E;
 // The fullwidth forms stand for ASCII 0x21 to 0x7E, in order.
 constexpr std::string_view AsciiForms
-    = "!\"#$%&'()*+,-./0123456789:;<=>?@ABCDEFGHIJKLMNOPQRSTUVWXYZ[\\]^_`abcdefghijklmnopqrstuvwxyz{|}~";
+    = "!\"#$%&'()*+,-./"
+      "0123456789:;<=>?@ABCDEFGHIJKLMNOPQRSTUVWXYZ[\\]^_`abcdefghijklmnopqrstuvwxyz{|}~";
 static_assert(AsciiForms.size() == FullwidthLast - FullwidthFirst + 1);
 
 constexpr char32_t HangulFirst = 0xAC00;

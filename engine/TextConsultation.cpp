@@ -15,7 +15,8 @@ constexpr std::string_view CrLf = "\r\n";
 std::uint32_t* TextConsultation::Counts()
 {
     if (!CharacterCounts) {
-        CharacterCounts.reset(static_cast<std::uint32_t*>(std::calloc(Characters, sizeof(std::uint32_t))));
+        CharacterCounts.reset(
+            static_cast<std::uint32_t*>(std::calloc(Characters, sizeof(std::uint32_t))));
         if (!CharacterCounts)
             throw std::bad_alloc();
         IsCounted.assign(Characters, false);

@@ -71,8 +71,8 @@ private:
     // Reads decoded chunks from the start of `text` while it holds them; returns how many bytes
     // they took, and in `next` where the next chunk may start at the earliest.
     template <typename Sink>
-    static std::size_t ReadChunks(const unsigned char* text, std::size_t size, Sink& sink,
-        std::size_t& next);
+    static std::size_t ReadChunks(
+        const unsigned char* text, std::size_t size, Sink& sink, std::size_t& next);
 
     bool AfterCarriageReturn = false;
     std::uint64_t Offset = 0; // of the next byte or code unit
@@ -170,15 +170,20 @@ inline void StoreCodes(const unsigned char* at, __m128i lead2, __m128i lead3, ch
         __m128i code = _mm_and_si128(w, _mm_set1_epi16(0x7F));
         const __m128i trail = _mm_and_si128(_mm_srli_epi16(w, 8), _mm_set1_epi16(0x3F));
         if constexpr (Two) {
-            const __m128i is = half == 0 ? _mm_unpacklo_epi8(lead2, lead2) : _mm_unpackhi_epi8(lead2, lead2);
-            const __m128i two = _mm_or_si128(_mm_slli_epi16(_mm_and_si128(w, _mm_set1_epi16(0x1F)), 6), trail);
+            const __m128i is
+                = half == 0 ? _mm_unpacklo_epi8(lead2, lead2) : _mm_unpackhi_epi8(lead2, lead2);
+            const __m128i two
+                = _mm_or_si128(_mm_slli_epi16(_mm_and_si128(w, _mm_set1_epi16(0x1F)), 6), trail);
             code = _mm_or_si128(_mm_andnot_si128(is, code), _mm_and_si128(is, two));
         }
         if constexpr (Three) {
-            const __m128i is = half == 0 ? _mm_unpacklo_epi8(lead3, lead3) : _mm_unpackhi_epi8(lead3, lead3);
-            const __m128i third = half == 0 ? _mm_unpacklo_epi8(after, zero) : _mm_unpackhi_epi8(after, zero);
-            const __m128i three = _mm_or_si128(_mm_or_si128(_mm_slli_epi16(w, 12), _mm_slli_epi16(trail, 6)),
-                _mm_and_si128(third, _mm_set1_epi16(0x3F)));
+            const __m128i is
+                = half == 0 ? _mm_unpacklo_epi8(lead3, lead3) : _mm_unpackhi_epi8(lead3, lead3);
+            const __m128i third
+                = half == 0 ? _mm_unpacklo_epi8(after, zero) : _mm_unpackhi_epi8(after, zero);
+            const __m128i three
+                = _mm_or_si128(_mm_or_si128(_mm_slli_epi16(w, 12), _mm_slli_epi16(trail, 6)),
+                    _mm_and_si128(third, _mm_set1_epi16(0x3F)));
             code = _mm_or_si128(_mm_andnot_si128(is, code), _mm_and_si128(is, three));
         }
         _mm_store_si128(reinterpret_cast<__m128i*>(codes + 8 * half), code);
@@ -237,7 +242,8 @@ inline bool ReadChunk(const unsigned char* text, DecodedChunk& chunk, std::size_
     const bool secondAfter = (lead3 >> 63) != 0;
     const auto isContinuation = [](unsigned char byte) { return byte >= 0x80 && byte <= 0xBF; };
     if (high == 0 || odds != 0 || _mm_movemask_epi8(unreadable) != 0
-        || (firstAfter && !isContinuation(text[64])) || (secondAfter && !isContinuation(text[65]))) {
+        || (firstAfter && !isContinuation(text[64]))
+        || (secondAfter && !isContinuation(text[65]))) {
         odd = odds != 0 ? static_cast<std::size_t>(std::countr_zero(odds)) : high == 0 ? 0 : 63;
         return false;
     }

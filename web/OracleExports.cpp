@@ -3,8 +3,9 @@
 // piece at a time, so a question of any length takes the same memory; the answer goes out as the
 // engine's own bytes, in UTF-8. The module holds the code pages, the romanization of every script
 // but Han, and English; the Han readings, or another language's words, are handed in by the
-// script once the page needs them. The module also chooses the page's language, by the rule every program follows. Reading the
-// page's fields, fetching tables and words and showing the answer are the script's work.
+// script once the page needs them. The module also chooses the page's language, by the rule every
+// program follows. Reading the page's fields, fetching the readings and words and showing the
+// answer are the script's work.
 
 #include "engine/Answer.h"
 #include "engine/DeclarationTable.h"

@@ -110,8 +110,8 @@ std::string Filled(std::string_view sentence, const std::string (&numbers)[3])
 
 // The answer in a translated language holds, line by line, the translations of the English
 // answer's three entries, and its reference sentence names the same page, column and line.
-void CheckTranslation(const Language& language, std::string_view english, std::string_view answer,
-    bool reference)
+void CheckTranslation(
+    const Language& language, std::string_view english, std::string_view answer, bool reference)
 {
     FUZZ_CHECK(Consume(answer, " "));
     FUZZ_CHECK(Consume(answer, language.AnswerHeader));

@@ -122,7 +122,8 @@ std::string Question(std::u32string_view characters, CodePage codePage,
             question += "\r\n";
         else if (c < 0x80)
             question += static_cast<char>(c);
-        else if (const SpeltCharacter spelt = romanization.Spell(c); spelt.spelling == Spelling::Ascii)
+        else if (const SpeltCharacter spelt = romanization.Spell(c);
+                 spelt.spelling == Spelling::Ascii)
             question += spelt.Ascii();
         else if (spelt.spelling == Spelling::NeedsHanReadings)
             question += '?';
@@ -184,8 +185,8 @@ void CheckWithoutHanReadings(std::string_view text, std::u32string_view characte
     static const Romanization withoutHan;
     TextConsultation consultation(FinalLineBreak::Keep, withoutHan);
     consultation.FeedUtf8(text);
-    const bool holdsHan = std::any_of(characters.begin(), characters.end(),
-        [](char32_t c) { return Romanization::IsHan(c); });
+    const bool holdsHan = std::any_of(
+        characters.begin(), characters.end(), [](char32_t c) { return Romanization::IsHan(c); });
     FUZZ_CHECK(consultation.NeedsHanReadings() == holdsHan);
     const CodePage codePage = CodePageOfUtf8(text, withoutHan);
     FUZZ_CHECK(codePage == CodePageOfUtf8(text));

@@ -120,7 +120,8 @@ TEST(Romanization, SpellsEveryCharacterAsTheCommittedTableDoes)
     std::map<char32_t, bool> listedHan;
     std::string script;
     for (std::string line; std::getline(file, line);) {
-        if (line.empty() || line[0] == '#' || line.starts_with("ICU ") || line.starts_with("Unicode "))
+        if (line.empty() || line[0] == '#' || line.starts_with("ICU ")
+            || line.starts_with("Unicode "))
             continue;
         if (line.starts_with("Script ")) {
             script = line.substr(7);
@@ -176,7 +177,8 @@ TEST(HanReadings, RefusesWhatIsNotTheTable)
         {},
         { 'H', 'A', 'N' },
         std::vector<std::uint8_t>(table.begin(), table.end() - 1),
-        std::vector<std::uint8_t>(table.begin(), table.begin() + static_cast<long>(table.size() / 2)),
+        std::vector<std::uint8_t>(
+            table.begin(), table.begin() + static_cast<long>(table.size() / 2)),
     };
     std::vector<std::uint8_t> longer = table;
     longer.push_back(0);
