@@ -49,6 +49,19 @@ void TextConsultation::Counting::Ascii(std::string_view run, std::size_t lineFee
     t.HoldsCharacters = t.HoldsCharacters || lineFeeds < run.size();
 }
 
+std::size_t TextConsultation::Counting::TakeAscii(std::string_view text)
+{
+    TextConsultation& t = consultation;
+    std::size_t lineFeeds = 0;
+    const std::size_t run = t.Common.FeedAsciiRun(text, lineFeeds);
+    if (run > 0) {
+        t.CarriageReturns += lineFeeds;
+        t.EndsInLineBreak = text[run - 1] == '\n';
+        t.HoldsCharacters = t.HoldsCharacters || lineFeeds < run;
+    }
+    return run;
+}
+
 void TextConsultation::Counting::LineBreak()
 {
     ++consultation.LineBreaks;

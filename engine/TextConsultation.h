@@ -77,6 +77,7 @@ private:
     struct Counting {
         TextConsultation& consultation;
         void Ascii(std::string_view run, std::size_t lineFeeds);
+        std::size_t TakeAscii(std::string_view text);
         void LineBreak();
         void Character(char32_t c);
         void Malformed();

@@ -12,6 +12,8 @@
 //     void Character(char32_t c);  // above ASCII, not a line or paragraph separator
 //     void Malformed();
 //     void Chunk(const DecodedChunk& chunk);  // see DecodedChunk
+// and may have, to take a run of ASCII other than CR as it finds where it ends,
+//     std::size_t TakeAscii(std::string_view text);  // the run's length; an Ascii() of it
 // Most text is long runs of ASCII, which arrive whole, line breaks included. Text in other
 // scripts (of two and three bytes a character in UTF-8, ASCII between) is read 64 bytes at a time
 // where the processor has SSE2, and arrives as decoded chunks.
@@ -358,15 +360,22 @@ template <typename Sink> void TextDecoder::FeedUtf8(std::string_view text, Sink&
         SequenceStart = at;
         if (byte < 0x80) {
             // The LF of a CR LF, and a CR, go one at a time; the rest goes in runs.
-            std::size_t lineFeeds = 0;
-            const std::size_t run = byte == '\n' && AfterCarriageReturn
-                ? 0
-                : text_decoding::AsciiRun(text.data() + i, text.size() - i, lineFeeds);
+            std::size_t run = 0;
+            if (byte != '\n' || !AfterCarriageReturn) {
+                // A sink that digests runs of ASCII as it finds them takes them in one pass.
+                if constexpr (requires { sink.TakeAscii(text); }) {
+                    run = sink.TakeAscii(text.substr(i));
+                } else {
+                    std::size_t lineFeeds = 0;
+                    run = text_decoding::AsciiRun(text.data() + i, text.size() - i, lineFeeds);
+                    if (run > 0)
+                        sink.Ascii(text.substr(i, run), lineFeeds);
+                }
+            }
             if (run == 0) {
                 Put(byte, sink);
                 continue;
             }
-            sink.Ascii(text.substr(i, run), lineFeeds);
             AfterCarriageReturn = false;
             i += run - 1;
             continue;
