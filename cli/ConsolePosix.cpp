@@ -7,8 +7,8 @@
 
 namespace ostrevan::cli {
 
+const System ThisSystem = System::Posix;
 const std::string_view LineBreak = "\n";
-const char* const EndOfQuestion = "Ctrl+D";
 
 // Standard streams carry bytes unchanged already.
 void UseBinaryStreams()
@@ -30,10 +30,24 @@ std::vector<std::string> Arguments(int argc, char** argv)
     return { argv + std::min(argc, 1), argv + argc };
 }
 
+namespace {
+
+bool Write(std::string_view text, std::FILE* stream)
+{
+    return std::fwrite(text.data(), 1, text.size(), stream) == text.size()
+        && std::fflush(stream) == 0;
+}
+
+} // namespace
+
 bool WriteOutput(std::string_view text)
 {
-    return std::fwrite(text.data(), 1, text.size(), stdout) == text.size()
-        && std::fflush(stdout) == 0;
+    return Write(text, stdout);
+}
+
+bool WriteMessage(std::string_view text)
+{
+    return Write(text, stderr);
 }
 
 // A terminal gives typed text as bytes, which standard input reads.

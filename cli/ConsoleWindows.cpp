@@ -42,14 +42,16 @@ std::vector<std::string> Utf8Arguments()
 
 } // namespace
 
+const System ThisSystem = System::Windows;
 const std::string_view LineBreak = "\r\n";
-const char* const EndOfQuestion = "Ctrl+Z and Enter";
 
-// Text-mode streams would turn LF into CR LF and stop reading at Ctrl+Z.
+// Text-mode streams would turn LF into CR LF and stop reading at Ctrl+Z; the messages on standard
+// error end their lines with CR LF of their own.
 void UseBinaryStreams()
 {
     _setmode(_fileno(stdin), _O_BINARY);
     _setmode(_fileno(stdout), _O_BINARY);
+    _setmode(_fileno(stderr), _O_BINARY);
 }
 
 bool StandardInputIsTerminal()
@@ -71,15 +73,17 @@ std::vector<std::string> Arguments(int argc, char** argv)
     return { argv + std::min(argc, 1), argv + argc };
 }
 
-// A console shows bytes in its own code page, seldom UTF-8, so text for it goes as UTF-16; redirected
-// output gets the UTF-8 bytes.
-bool WriteOutput(std::string_view text)
+namespace {
+
+// A console shows bytes in its own code page, seldom UTF-8, so text for it goes as UTF-16;
+// redirected output gets the UTF-8 bytes.
+bool Write(std::string_view text, DWORD handle, std::FILE* stream)
 {
-    const HANDLE output = GetStdHandle(STD_OUTPUT_HANDLE);
+    const HANDLE output = GetStdHandle(handle);
     DWORD consoleMode = 0;
     if (!GetConsoleMode(output, &consoleMode)) {
-        return std::fwrite(text.data(), 1, text.size(), stdout) == text.size()
-            && std::fflush(stdout) == 0;
+        return std::fwrite(text.data(), 1, text.size(), stream) == text.size()
+            && std::fflush(stream) == 0;
     }
     const int size
         = MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), nullptr, 0);
@@ -95,6 +99,18 @@ bool WriteOutput(std::string_view text)
         at += written;
     }
     return true;
+}
+
+} // namespace
+
+bool WriteOutput(std::string_view text)
+{
+    return Write(text, STD_OUTPUT_HANDLE, stdout);
+}
+
+bool WriteMessage(std::string_view text)
+{
+    return Write(text, STD_ERROR_HANDLE, stderr);
 }
 
 // A console gives typed text to byte reads in its own code page, seldom UTF-8, and in binary mode

@@ -2,7 +2,9 @@
 // standard input, turns it into the same bytes the window would digest, and prints the answer.
 
 #include "Version.h"
+#include "cli/CommandWords.h"
 #include "cli/Console.h"
+#include "cli/TerminalText.h"
 #include "engine/Answer.h"
 #include "engine/DeclarationTable.h"
 #include "engine/Language.h"
@@ -11,65 +13,43 @@
 #include "engine/TextConsultation.h"
 #include "window/UserLanguage.h"
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <initializer_list>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace {
 
 using namespace ostrevan;
 
-constexpr std::string_view Usage = R"(Usage: ostrevan-consult [-r|--reference] [--language=LANG] [--raw] [QUESTION...]
+constexpr std::string_view Synopsis = "ostrevan-consult [OPTION]... [QUESTION]...";
 
-Consults the Declarations of Ostrevan about a story problem and prints three
-prompts. The same question always gets the same answer.
-
-The question is the QUESTION words joined by single spaces or, without them,
-all of standard input, read as UTF-8 and answered in a Windows code page, as
-the Ostrevan window does. The letters of every script count, each as the Latin
-letters it is romanized with (man ostrevan-consult tells how); what the code
-page lacks counts as '?'. Standard input that starts with a byte-order mark, as
-Notepad writes one, is read as the mark says: FF FE as UTF-16 little-endian,
-FE FF as UTF-16 big-endian, EF BB BF as UTF-8; the mark is not part of the
-question. Each line break counts as CR LF, except one at the very end of
-standard input (LF, CR LF or a lone CR), such as the Enter that ends a typed
-line or the newline that ends a text file: it only ends the question, so a
-question that ends with two keeps one (--raw keeps every byte). A file
-question.txt whose one line is Hello world answers as the words do:
-
-  ostrevan-consult < question.txt
-  ostrevan-consult "Hello world"
-
-The answer is in the language the environment asks for (LANGUAGE, LC_ALL,
-LC_MESSAGES and LANG, as gettext reads them; on Windows, the user's display
-languages), in English when it names none of the languages below, and always
-written as UTF-8. The question and its three positions are the same in every
-language: only the words differ.
-
-  -r, --reference  add a reference to Velmarch`s DICTIONARY OF PHILOSOPHY
-      --language=LANG
-                   answer in LANG, one of the languages below, whatever the
-                   environment says
-      --raw        standard input holds the question's exact bytes, and the
-                   answer is written as exact bytes, in English and in
-                   Windows-1252: CR LF line breaks, no final newline
-  -h, --help       show this help and exit
-      --version    show the version and exit
-  --               take everything after it as the question
-
-Exit status: 0 on an answer, 1 if the question cannot be read or the output
-cannot be written, 2 on a mistake in the command line or an empty question
-(without --raw).
-
-Languages:
-)";
+// The options as --help lists them: their names, then their descriptions from a column of their
+// own, where the translators' catalogues expect it (tools/catalogues/catalogue.py).
+struct OptionLine {
+    std::string_view Names;
+    std::string_view cli::CommandWords::*Description;
+};
+constexpr std::array<OptionLine, 6> OptionLines = { {
+    { "  -r, --reference", &cli::CommandWords::ReferenceOption },
+    { "      --language=LANG", &cli::CommandWords::LanguageOption },
+    { "      --raw", &cli::CommandWords::RawOption },
+    { "  -h, --help", &cli::CommandWords::HelpOption },
+    { "      --version", &cli::CommandWords::VersionOption },
+    { "  --", &cli::CommandWords::EndOfOptionsOption },
+} };
+constexpr std::size_t DescriptionColumn = 23;
+constexpr std::size_t HelpWidth = 79;
 
 enum class Action { Consult, Help, Version };
 
@@ -88,27 +68,115 @@ struct Question {
     bool endsWithLineBreak = true; // so a typed question's Enter has started a new line
 };
 
-// "en (English)", "es (Español)"... each after `lead`, joined by `separator`.
-std::string LanguageList(std::string_view separator, std::string_view lead)
+// "en (English)", "es (Español)"...: each language by its tag and its own name for itself.
+std::vector<std::string> LanguageNames()
+{
+    const std::span<const KnownLanguage> known = KnownLanguages();
+    std::vector<std::string> names(known.size());
+    std::transform(known.begin(), known.end(), names.begin(), [](const KnownLanguage& language) {
+        return std::string(language.Tag) + " (" + std::string(language.Name) + ")";
+    });
+    return names;
+}
+
+// The same, joined by ", ".
+std::string LanguageList()
 {
     std::string list;
-    for (const KnownLanguage& language : KnownLanguages()) {
-        if (!list.empty())
-            list += separator;
-        ((list += lead) += language.Tag) += " (";
-        (list += language.Name) += ')';
-    }
+    for (const std::string& name : LanguageNames())
+        (list += list.empty() ? "" : ", ") += name;
     return list;
 }
 
-int Fail(int status, const std::string& message)
+// --help in the writer's language: under 30 lines. How the question's text is read is the manual
+// page's, which the last line names (on Windows, README.txt).
+std::string Help(const cli::CommandWords& words)
 {
-    std::fprintf(stderr, "ostrevan-consult: %s\n", message.c_str());
+    std::string help = std::string(words.UsageWord) + ' ' + std::string(Synopsis) + "\n\n";
+    (help += words.Summary) += "\n\n";
+    for (const OptionLine& option : OptionLines) {
+        std::string line(option.Names);
+        if (line.size() + 2 > DescriptionColumn) {
+            help += line + "\n";
+            line.clear();
+        }
+        // A description's later lines start in its column too.
+        for (std::string_view description = words.*option.Description;;) {
+            const std::size_t end = description.find('\n');
+            line.resize(DescriptionColumn, ' ');
+            help += line + std::string(description.substr(0, end)) + "\n";
+            line.clear();
+            if (end == std::string_view::npos)
+                break;
+            description.remove_prefix(end + 1);
+        }
+    }
+    ((help += "\n") += words.ExitStatus) += "\n\n";
+    (help += words.LanguagesIntro) += "\n";
+    // The languages on as few lines as they fit, each line indented by two spaces.
+    std::string line;
+    const std::vector<std::string> names = LanguageNames();
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        const std::string item = names[i] + (i + 1 < names.size() ? "," : "");
+        if (!line.empty() && 2 + cli::Columns(line) + 1 + cli::Columns(item) > HelpWidth) {
+            ((help += "  ") += line) += "\n";
+            line.clear();
+        }
+        ((line += line.empty() ? "" : " ") += item);
+    }
+    ((help += "  ") += line) += "\n\n";
+    const bool windows = cli::ThisSystem == cli::System::Windows;
+    const std::array<std::pair<std::string_view, std::string_view>, 1> manual
+        = { { { "manual", windows ? "README.txt" : "man ostrevan-consult" } } };
+    (help += cli::FillIn(words.EveryScript, manual)) += "\n";
+    help += windows ? words.MoreInReadme : words.MoreInManualPage;
+    return help;
+}
+
+// A message on standard error, each line after the command's name, ended as the terminal ends a
+// line. Nothing is left to do when even that cannot be written.
+void Say(std::string_view message)
+{
+    std::string lines;
+    for (std::size_t at = 0; at <= message.size();) {
+        const std::size_t end = std::min(message.find('\n', at), message.size());
+        ((lines += "ostrevan-consult: ") += message.substr(at, end - at)) += cli::LineBreak;
+        at = end + 1;
+    }
+    cli::WriteMessage(lines);
+}
+
+int Fail(int status, std::string_view message)
+{
+    Say(message);
     return status;
 }
 
+using Values = std::initializer_list<std::pair<std::string_view, std::string_view>>;
+
+std::string FillIn(std::string_view text, Values values)
+{
+    return cli::FillIn(text, std::span(values.begin(), values.size()));
+}
+
+// The language of what the command says: the one --language names, when it names one, whatever
+// else the command line holds, so that its mistakes are told in it too; else the writer's.
+std::string_view WriterLanguage(const std::vector<std::string>& arguments)
+{
+    std::string_view chosen;
+    for (const std::string& argument : arguments) {
+        if (argument == "--")
+            break;
+        if (argument.starts_with("--language="))
+            chosen = MatchLanguage(
+                std::string_view(argument).substr(std::string_view("--language=").size()));
+    }
+    return chosen.empty() ? window::UserLanguage().Tag : chosen;
+}
+
 // Returns 0 when the arguments make sense, or the exit status to end with.
-int ParseArguments(const std::vector<std::string>& arguments, Options& options)
+int ParseArguments(
+    const std::vector<std::string>& arguments, const cli::CommandWords& words, Options& options)
 {
     bool optionsEnded = false;
     for (const std::string& argument : arguments) {
@@ -127,8 +195,8 @@ int ParseArguments(const std::vector<std::string>& arguments, Options& options)
                 options.action = Action::Version;
             else
                 return Fail(2,
-                    "unknown option '" + argument
-                        + "'\nTry 'ostrevan-consult --help' for more information.");
+                    FillIn(words.UnknownOption, { { "option", cli::Printable(argument) } }) + "\n"
+                        + std::string(words.TryHelp));
             continue;
         }
         if (options.hasWords)
@@ -139,14 +207,14 @@ int ParseArguments(const std::vector<std::string>& arguments, Options& options)
     if (options.action != Action::Consult)
         return 0;
     if (options.raw && options.hasWords)
-        return Fail(2, "--raw reads the question from standard input; give no QUESTION with it");
+        return Fail(2, words.RawWithWords);
     if (options.raw && options.language)
-        return Fail(2,
-            "--raw answers in English, as exact Windows-1252 bytes; give no --language with it");
+        return Fail(2, words.RawWithLanguage);
     if (options.language && MatchLanguage(*options.language).empty())
         return Fail(2,
-            "unknown language '" + *options.language + "'; the languages are: "
-                + LanguageList(", ", ""));
+            FillIn(words.UnknownLanguage,
+                { { "language", cli::Printable(*options.language) },
+                    { "languages", LanguageList() } }));
     return 0;
 }
 
@@ -169,22 +237,31 @@ ByteOrderMark ReadByteOrderMark(std::string_view start)
     return {};
 }
 
-// Ill-formed text still gets an answer, but the user hears that it was read as '?', and from which
-// byte of the input, its mark counted.
-void WarnOfMalformedText(const TextConsultation& text, const ByteOrderMark& mark = {})
+// Where the text came from, for what a warning advises.
+enum class Source { Words, StandardInput };
+
+// Ill-formed text still gets an answer, but the user hears that it was read as '?', from which byte
+// of the input, its mark counted, and how to give it as meant. Text that is not UTF-8 may be in
+// any encoding, so the warning names none.
+void WarnOfMalformedText(const TextConsultation& text, const cli::CommandWords& words,
+    Source source, const ByteOrderMark& mark = {})
 {
-    if (const auto at = text.FirstMalformed()) {
-        const std::uint64_t byte = mark.size + *at * (mark.utf16 ? 2U : 1U);
-        std::fprintf(stderr,
-            "ostrevan-consult: warning: the question is not valid %s (from byte %llu); each "
-            "ill-formed sequence counts as '?'; use --raw for exact bytes\n",
-            mark.utf16 ? "UTF-16" : "UTF-8", static_cast<unsigned long long>(byte));
-    }
+    const auto at = text.FirstMalformed();
+    if (!at)
+        return;
+    const std::string byte = std::to_string(mark.size + *at * (mark.utf16 ? 2U : 1U));
+    const Values values = { { "byte", byte } };
+    if (mark.utf16)
+        Say(FillIn(words.InputNotUtf16, values));
+    else if (source == Source::Words)
+        Say(FillIn(words.WordsNotUtf8, values) + "\n" + std::string(words.ConvertWords));
+    else
+        Say(FillIn(words.InputNotUtf8, values) + "\n" + std::string(words.ConvertInput));
 }
 
 // Digests standard input a block at a time, so a question of any size takes the same memory. As
 // text, its final line break only ends the question, the way a terminal or a text file ends it.
-bool DigestStandardInput(bool raw, Question& question)
+bool DigestStandardInput(bool raw, const cli::CommandWords& words, Question& question)
 {
     QuestionDigester bytes;
     TextConsultation text(FinalLineBreak::Drop);
@@ -225,7 +302,7 @@ bool DigestStandardInput(bool raw, Question& question)
     // of its own; and it came as UTF-16 code units, not as bytes that a warning could point to.
     if (!typed) {
         question.endsWithLineBreak = text.EndsWithLineBreak();
-        WarnOfMalformedText(text, mark);
+        WarnOfMalformedText(text, words, Source::StandardInput, mark);
     }
     return true;
 }
@@ -264,21 +341,20 @@ bool Write(std::string_view text, bool raw)
 int main(int argc, char** argv)
 {
     cli::UseBinaryStreams();
+    const std::vector<std::string> arguments = cli::Arguments(argc, argv);
+    const cli::CommandWords& words = cli::CommandWordsFor(WriterLanguage(arguments));
     Options options;
-    if (const int status = ParseArguments(cli::Arguments(argc, argv), options); status != 0)
+    if (const int status = ParseArguments(arguments, words, options); status != 0)
         return status;
 
     std::string_view lead; // what the output starts with on a line of its own
     std::string output;
-    const char* what = "the answer";
     switch (options.action) {
     case Action::Help:
-        output = ForTerminal(std::string(Usage) + LanguageList("\n", "  "));
-        what = "the help";
+        output = ForTerminal(Help(words));
         break;
     case Action::Version:
         output = ForTerminal("ostrevan-consult " OSTREVAN_VERSION);
-        what = "the version";
         break;
     case Action::Consult: {
         Question question;
@@ -287,25 +363,20 @@ int main(int argc, char** argv)
             text.FeedUtf8(options.words);
             question.digest = text.Finish();
             question.empty = text.QuestionIsEmpty();
-            WarnOfMalformedText(text);
+            WarnOfMalformedText(text, words, Source::Words);
         } else {
-            if (cli::StandardInputIsTerminal()) {
-                std::fprintf(stderr,
-                    "ostrevan-consult: reading your question from standard input; end it with "
-                    "%s.\n",
-                    cli::EndOfQuestion);
-            }
+            if (cli::StandardInputIsTerminal())
+                Say(cli::ThisSystem == cli::System::Windows ? words.ReadingConsole
+                                                            : words.ReadingTerminal);
             errno = 0;
-            if (!DigestStandardInput(options.raw, question))
-                return Fail(1, std::string("cannot read the question: ") + std::strerror(errno));
+            if (!DigestStandardInput(options.raw, words, question))
+                return Fail(1, FillIn(words.CannotRead, { { "error", std::strerror(errno) } }));
         }
         // The window never consults an empty question; a command that answered one would more
         // likely hide a script's missing text than serve anyone. --raw answers exact bytes, none
         // included, for the callers that digest whatever they are given.
         if (question.empty)
-            return Fail(2,
-                "the question is empty; give it as words (ostrevan-consult WORDS...) or on "
-                "standard input (echo WORDS | ostrevan-consult)");
+            return Fail(2, words.EmptyQuestion);
         // --raw is the exact byte interface, which stays English; a translated answer is UTF-8.
         const std::string answer = options.raw
             ? ComposeAnswer(FillDeclarationTable(), question.digest, options.reference)
@@ -323,6 +394,6 @@ int main(int argc, char** argv)
     }
     errno = 0;
     if (!Write(lead, false) || !Write(output, options.raw && options.action == Action::Consult))
-        return Fail(1, std::string("cannot write ") + what + ": " + std::strerror(errno));
+        return Fail(1, FillIn(words.CannotWrite, { { "error", std::strerror(errno) } }));
     return 0;
 }

@@ -48,6 +48,7 @@ const Language& English()
         .VelmarchDescription = window::VelmarchDescription,
         .QuestionDescription = window::QuestionDescription,
         .AnswerDescription = window::AnswerDescription,
+        .NoDisplay = window::NoDisplay,
     };
     return english;
 }

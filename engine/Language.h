@@ -16,33 +16,35 @@ namespace ostrevan {
 
 struct Language {
     // The tag LanguageChoice gives for it: "en", "pt-BR", "zh-TW".
-    std::string_view Tag {};
+    std::string_view Tag{};
     bool RightToLeft = false;
 
     // Entry n translates English entry n, so a question draws the same positions in every language.
-    DeclarationTable Declarations {};
-    std::string_view AnswerHeader {};
+    DeclarationTable Declarations{};
+    std::string_view AnswerHeader{};
     // With %1$d for the page, %2$d for the column and %3$d for the line, in any order.
-    std::string_view ReferenceSentence {};
+    std::string_view ReferenceSentence{};
 
     // The welcome in Answer when a window opens, line by line.
-    std::array<std::string_view, 3> Welcome {};
+    std::array<std::string_view, 3> Welcome{};
     // Captions with "&" before the accelerator, or ending in "(&C)" where the word lacks the key's
     // letter; and the controls' names for screen readers, without either.
-    std::string_view ConsultCaption {};
-    std::string_view ClearCaption {};
-    std::string_view VelmarchCaption {};
-    std::string_view ConsultName {};
-    std::string_view ClearName {};
-    std::string_view VelmarchName {};
-    std::string_view QuestionName {};
-    std::string_view AnswerName {};
+    std::string_view ConsultCaption{};
+    std::string_view ClearCaption{};
+    std::string_view VelmarchCaption{};
+    std::string_view ConsultName{};
+    std::string_view ClearName{};
+    std::string_view VelmarchName{};
+    std::string_view QuestionName{};
+    std::string_view AnswerName{};
     // What each control is for, as a screen reader says it after the name.
-    std::string_view ConsultDescription {};
-    std::string_view ClearDescription {};
-    std::string_view VelmarchDescription {};
-    std::string_view QuestionDescription {};
-    std::string_view AnswerDescription {};
+    std::string_view ConsultDescription{};
+    std::string_view ClearDescription{};
+    std::string_view VelmarchDescription{};
+    std::string_view QuestionDescription{};
+    std::string_view AnswerDescription{};
+    // What a window that finds no display says, after "ostrevan: ", before it ends.
+    std::string_view NoDisplay{};
 };
 
 // The description's English, byte for byte: the answer any front end gives with no preference.

@@ -83,15 +83,19 @@ std::string_view ChooseLanguage(std::span<const std::string> preferences)
 std::vector<std::string> EnvironmentPreferences(const LocaleEnvironment& environment)
 {
     const std::string_view locale = !environment.LcAll.empty() ? environment.LcAll
-        : !environment.LcMessages.empty()                     ? environment.LcMessages
-                                                              : environment.Lang;
+        : !environment.LcMessages.empty()                      ? environment.LcMessages
+                                                               : environment.Lang;
     if (locale.empty() || locale == "C" || locale == "POSIX")
         return {};
     std::vector<std::string> preferences;
     for (std::string_view list = environment.Language; !list.empty();) {
         const std::size_t colon = std::min(list.find(':'), list.size());
-        if (colon > 0)
-            preferences.emplace_back(list.substr(0, colon));
+        const std::string_view entry = list.substr(0, colon);
+        // gettext stops at C or POSIX in the list and speaks the program's own English.
+        if (entry == "C" || entry == "POSIX")
+            return preferences;
+        if (!entry.empty())
+            preferences.emplace_back(entry);
         list.remove_prefix(std::min(colon + 1, list.size()));
     }
     preferences.emplace_back(locale);

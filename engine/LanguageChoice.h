@@ -45,7 +45,9 @@ struct LocaleEnvironment {
 };
 
 // The preferences the environment states: none for an unset, "C" or "POSIX" locale (LANGUAGE is
-// then ignored), otherwise LANGUAGE's colon list when it is set, then the locale itself.
+// then ignored), otherwise LANGUAGE's colon list when it is set, then the locale itself. As in
+// gettext, a "C" or "POSIX" entry in LANGUAGE ends the list there, before the locale, so the
+// entries before it are tried and then English.
 std::vector<std::string> EnvironmentPreferences(const LocaleEnvironment& environment);
 
 } // namespace ostrevan

@@ -1,6 +1,6 @@
 // Starts the Qt window: one TOstrevan, shown until it is closed. Where no window can be opened (a
-// console login, an SSH session without forwarding), it says so in one line and ends with status 1
-// instead of letting Qt abort with its advice about reinstalling.
+// console login, an SSH session without forwarding), it says so in one line, in the writer's
+// language, and ends with status 1 instead of letting Qt abort with its advice about reinstalling.
 
 #include "ui/Speaking.h"
 #include "ui/TOstrevan.h"
@@ -32,9 +32,10 @@ std::vector<HeldMessage> heldMessages;
 void HoldMessage(QtMsgType type, const QMessageLogContext& context, const QString& text)
 {
     if (type == QtFatalMsg) {
-        std::fputs("ostrevan: cannot open its window without a graphical session (X11 or "
-                   "Wayland); in a terminal, use ostrevan-consult\n",
-            stderr);
+        // In the writer's language, as the window would have spoken.
+        const std::string line
+            = "ostrevan: " + std::string(ostrevan::window::UserLanguage().NoDisplay) + "\n";
+        std::fputs(line.c_str(), stderr);
         std::_Exit(EXIT_FAILURE);
     }
     const auto copy = [](const char* s) { return std::string(s != nullptr ? s : ""); };

@@ -7,8 +7,8 @@
 // keeps the page's files for use offline. The engine loads while the page is laid out, and the
 // controls are wired to it once it has.
 //
-// The page speaks the writer's language: the engine chooses it from `?lang=` in the address, or
-// else the browser's languages, by the rule every program follows. The page's own words in every
+// The page speaks the writer's language: the engine chooses it from `?lang=` in the address, then
+// the browser's languages, by the rule every program follows. The page's own words in every
 // language come inside it and are in place before the first paint; the declarations and answer
 // texts of a language other than English are one file, fetched at once, which Consult waits for.
 // On a touch screen (a coarse pointer) the welcome says "tap", and the style sheet hides the
@@ -90,10 +90,23 @@ async function allPageWords() {
   return (await fetch(new URL('page-words.json', document.baseURI))).json();
 }
 
-// Where the address names a language, that one alone; else the browser's, in its order.
+// The language the address names first, then the browser's, in its order: a name Ostrevan does
+// not know is passed over, as in any list of preferences, and the browser's choose. The address's
+// tag is read as the browser reads tags, so that a legacy one ("iw" for Hebrew) names its language.
 function preferences() {
   const asked = new URLSearchParams(location.search).get('lang');
-  return asked !== null ? [asked] : [...navigator.languages];
+  if (asked === null) return [...navigator.languages];
+  let tag = asked;
+  try {
+    [tag = asked] = Intl.getCanonicalLocales(asked);
+  } catch {} // not a well-formed tag ("zh_TW"): the engine's rule reads it as it stands
+  return [tag, ...navigator.languages];
+}
+
+// A prefix written apart from its word and joined to it by a tatweel, as Arabic writes one before
+// a Latin name ("لـ Velmarch"), keeps its word on its line: the space after it does not break.
+function joinPrefixes(text) {
+  return text.replace(/\u0640 (?=\S)/gu, '\u0640\u00a0');
 }
 
 // A caption's text with its accelerator letter underlined, as the window shows it: "&" marks the
@@ -125,13 +138,13 @@ function speak(tag, words) {
   document.documentElement.dir = words.dir;
   const welcome = [...words.welcome];
   if (touch) welcome[1] = words.touchWelcomeLine2;
-  if (tag !== 'en' || touch) answer.value = welcome.join('\n');
+  if (tag !== 'en' || touch) answer.value = joinPrefixes(welcome.join('\n'));
   if (tag === 'en') return; // the page as built
   document.title = words.title;
   document.querySelector('meta[name="description"]').content = words.description;
-  document.getElementById('tagline').textContent = words.tagline;
+  document.getElementById('tagline').textContent = joinPrefixes(words.tagline);
   // The notice's few tags (strong, code) are the catalogue's own, checked against the English.
-  document.getElementById('needs-server').innerHTML = words.needsServer;
+  document.getElementById('needs-server').innerHTML = joinPrefixes(words.needsServer);
   showCaption(consult, words.consultCaption);
   showCaption(clear, words.clearCaption);
   showCaption(velmarch.nextElementSibling, words.velmarchCaption);
@@ -154,6 +167,35 @@ function fetchWords(tag) {
   return arrival;
 }
 
+// Shows the notice (if any) and the answer under it, where the writer looks and to screen readers.
+// An answer in English, where the page speaks another language and its words could not be had, is
+// marked English and runs left to right; the style sheet then has each line of the field run in
+// the direction of its own text, so that the notice, in the page's language, keeps its own. The
+// announcement holds the two in their own languages.
+function showAnswer(notice, text, english) {
+  const shown = joinPrefixes(notice + text);
+  if (english) {
+    answer.lang = 'en';
+    answer.dir = 'ltr';
+  } else {
+    answer.removeAttribute('lang');
+    answer.removeAttribute('dir');
+  }
+  if (answer.value === shown) return;
+  answer.value = shown;
+  if (english) {
+    const inEnglish = document.createElement('span');
+    inEnglish.lang = 'en';
+    inEnglish.dir = 'ltr';
+    inEnglish.textContent = joinPrefixes(text);
+    announcer.replaceChildren(joinPrefixes(notice), inEnglish);
+  } else {
+    announcer.textContent = shown;
+  }
+  fitAnswer();
+  answer.scrollIntoView({ block: 'nearest' });
+}
+
 // A question that holds a Han character may wait here for the Han readings, and any question
 // for its language's words; the answer stays as it was until the new one is known. Words that
 // cannot be had give an English answer under a notice that says so; readings that cannot be had
@@ -170,17 +212,14 @@ async function consultClick() {
       wordsArrival = fetchWords(language);
     }
   }
-  let shown;
+  let text;
   try {
-    shown = notice + (await oracle.answer(question.value, velmarch.checked)).replaceAll('\r\n', '\n');
+    text = (await oracle.answer(question.value, velmarch.checked)).replaceAll('\r\n', '\n');
   } catch {
-    shown = location.protocol === 'file:' ? said.tableFile : said.tableOffline;
+    showAnswer('', location.protocol === 'file:' ? said.tableFile : said.tableOffline, false);
+    return;
   }
-  if (answer.value === shown) return;
-  answer.value = shown;
-  announcer.textContent = shown;
-  fitAnswer();
-  answer.scrollIntoView({ block: 'nearest' });
+  showAnswer(notice, text, notice !== '' && language !== 'en');
 }
 
 // Emptied as an edit of the field, not by setting its value, so that Ctrl+Z brings it back.
@@ -302,8 +341,21 @@ function keepTablesWhenIdle() {
   navigator.serviceWorker.ready.then((registration) => registration.active.postMessage('keep-tables'));
 }
 
+// What the page fetched before its service worker was in charge (the language's words as it
+// opened, a table an early question needed) is reported to the worker once it is active, as is
+// everything fetched later, so that it keeps what this visit used: one visit is enough to answer
+// offline. The worker keeps only its own build's files among them, and skips what it holds.
+function reportFetches(registration) {
+  const report = (entries) => {
+    const keep = entries.filter((entry) => entry.initiatorType === 'fetch').map((entry) => entry.name);
+    if (keep.length > 0) registration.active?.postMessage({ keep });
+  };
+  new PerformanceObserver((list) => report(list.getEntries())).observe({ type: 'resource', buffered: true });
+}
+
 if ('serviceWorker' in navigator) {
   navigator.serviceWorker.register('service-worker.js');
+  navigator.serviceWorker.ready.then(reportFetches);
   if (window.requestIdleCallback) requestIdleCallback(keepTablesWhenIdle);
   else setTimeout(keepTablesWhenIdle);
 }

@@ -28,12 +28,18 @@ inline constexpr std::string_view QuestionName = "Question";
 inline constexpr std::string_view AnswerName = "Answer";
 
 // What a screen reader says each control is for, after its name.
-inline constexpr std::string_view ConsultDescription = "Answers the story problem with three prompts";
+inline constexpr std::string_view ConsultDescription
+    = "Answers the story problem with three prompts";
 inline constexpr std::string_view ClearDescription
     = "Empties the story problem; Ctrl+Z brings it back";
 inline constexpr std::string_view VelmarchDescription
     = "Adds a pointer into Velmarch's Dictionary of Philosophy to the next answer";
 inline constexpr std::string_view QuestionDescription = "Your story problem";
 inline constexpr std::string_view AnswerDescription = "The answer to your problem";
+
+// What a window that finds no display to open on says, after "ostrevan: ", before it ends.
+inline constexpr std::string_view NoDisplay = "cannot open its window without a graphical session "
+                                              "(X11 or Wayland); in a terminal, use "
+                                              "ostrevan-consult";
 
 } // namespace ostrevan::window

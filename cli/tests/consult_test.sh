@@ -6,6 +6,9 @@ source "$(dirname "$0")/../../scripts/lib.sh"
 consult=$1
 work=$(mktemp -d)
 on_exit "rm -rf '$work'"
+# English unless a check asks for a language: the command speaks the environment's.
+unset LANGUAGE LC_ALL LC_MESSAGES
+export LANG=C.UTF-8
 
 same_file() { cmp -s "$1" "$2" || { echo "--- $1"; od -c "$1" | head -20; echo "--- $2"; od -c "$2" | head -20; false; }; }
 
@@ -97,13 +100,41 @@ check "Latin in 1252 beside Cyrillic: café Мой" agree latin-in-1252-beside-c
 check "Latin outside 1252 beside Cyrillic, in 1250: Мой ł" agree latin-outside-1252-beside-cyrillic-in-1250 'Moj \xb3' 'Мой ł' "$(printf 'Мой ł')"
 check "code page 1252: 😀 → ok" agree code-page-1252 '? ? ok' '😀 → ok' "$(printf '😀 → ok')"
 check "invalid UTF-8 becomes ?" agree invalid '?a??' '\x80a\xc0\xaf'
-warns_of_malformed_text() {
-    printf 'ok\x80a' | "$consult" >"$work/out" 2>"$work/err" || return 1
-    grep -q "warning: the question is not valid UTF-8 (from byte 2).*--raw" "$work/err" || return 1
-    [ "$(wc -l <"$work/err")" -eq 1 ] || return 1
-    printf 'fine' | "$consult" 2>"$work/err" >/dev/null && [ ! -s "$work/err" ]
+# Text that is not UTF-8 is answered, with a warning that names its first ill-formed byte and no
+# encoding (the command cannot know which it is), says how to give it as UTF-8, and does not send
+# a writer of text to --raw, which digests bytes and answers in English. Each case: where the text
+# comes from, its bytes, the warning's line and the advice's.
+not_utf8() { # WHERE BYTES WARNING ADVICE
+    local status=0
+    if [ "$1" = input ]; then
+        printf '%b' "$2" | "$consult" >"$work/out" 2>"$work/err" || status=$?
+    else
+        "$consult" "$(printf '%b' "$2")" >"$work/out" 2>"$work/err" || status=$?
+    fi
+    equal "$status" 0 && test -s "$work/out" || return 1
+    printf '%s\n' "$3" "$4" >"$work/expected"
+    same_file "$work/err" "$work/expected" || return 1
+    ! grep -qiE -- '--raw|shift.?jis|sjis|932|latin|1252' "$work/err"
 }
-check "ill-formed UTF-8 is answered with a one-line warning naming its byte" warns_of_malformed_text
+utf8_advice="ostrevan-consult: save or convert the file as UTF-8: on Linux, iconv -f ENCODING -t UTF-8 FILE; on Windows, Notepad's Save as, with the encoding UTF-8"
+words_advice="ostrevan-consult: give them as UTF-8: type them in a terminal set to UTF-8, or convert their text with iconv -f ENCODING -t UTF-8"
+while IFS='|' read -r name where bytes byte advice; do
+    if [ "$where" = input ]; then
+        warning="ostrevan-consult: warning: the question is not UTF-8 (from byte $byte); each ill-formed sequence counts as '?'"
+    else
+        warning="ostrevan-consult: warning: the QUESTION words are not UTF-8 (from byte $byte); each ill-formed sequence counts as '?'"
+    fi
+    check "not UTF-8: $name" not_utf8 "$where" "$bytes" "$warning" "${!advice}"
+done <<'CASES'
+a file in Shift_JIS, 私の物語|input|\x8e\x84\x82\xcc\x95\xa8\x8c\xea\n|0|utf8_advice
+a file in Windows-1252, été|input|\xe9t\xe9\r\n|0|utf8_advice
+a stray byte after two good ones|input|ok\x80a|2|utf8_advice
+a sequence cut off at the end|input|ok\xe2\x82|2|utf8_advice
+words in Latin-1, café|words|caf\xe9|3|words_advice
+words in Shift_JIS|words|\x8e\x84\x82\xcc|0|words_advice
+CASES
+printf 'fine' | "$consult" 2>"$work/err" >/dev/null
+check "UTF-8 gets no warning" test ! -s "$work/err"
 check "NUL bytes are characters" agree nul 'a\0b' 'a\0b'
 check "an option after -- is a word" agree dashdash '-r' '-r' -- -r
 
@@ -129,6 +160,11 @@ final_break "none" 'Hello world' 'Hello world'
 final_break "two LF alone" '\n\n' '\r\n'
 final_break "two lines" 'line one\nline two\n' 'line one\r\nline two'
 final_break "a space after" 'Hello world\n ' 'Hello world\r\n '
+final_break "U+2028" 'Hello world\xe2\x80\xa8' 'Hello world'
+final_break "U+2029" 'Hello world\xe2\x80\xa9' 'Hello world'
+final_break "two U+2028" 'Hello world\xe2\x80\xa8\xe2\x80\xa8' 'Hello world\r\n'
+final_break "U+2029 then LF" 'Hello world\xe2\x80\xa9\n' 'Hello world\r\n'
+final_break "U+2028 inside" 'Hello\xe2\x80\xa8world' 'Hello\r\nworld'
 # The command reads 64 KiB at a time; a line break split between two reads is still one, and
 # only a final one ends the question.
 line=$(head -c 65535 /dev/zero | tr '\0' a)
@@ -142,6 +178,9 @@ printf 'Hello world' | "$consult" >"$work/printf"
 "$consult" Hello world >"$work/args"
 check "echo Hello world answers as the words Hello world" same_file "$work/echo" "$work/args"
 check "Hello world without a newline answers as the words" same_file "$work/printf" "$work/args"
+printf 'Mark\u2028' | "$consult" >"$work/separator"
+"$consult" Mark >"$work/mark"
+check "printf 'Mark\\u2028' answers as the word Mark" same_file "$work/separator" "$work/mark"
 check "Hello world: first declaration" equal "$(sed -n 3p "$work/args")" "1) What are they pretending not to notice?"
 # --raw keeps every byte, the final line break too.
 printf 'Hello world\r\n' | "$consult" --raw >"$work/raw-break"
@@ -211,6 +250,24 @@ check "five lines without a reference" test "$lines" -eq 5
 "$consult" --help >"$work/out" 2>"$work/err"
 check "--help exits 0" test $? -eq 0
 check "--help prints usage" grep -q '^Usage: ostrevan-consult' "$work/out"
+# --help is short: under 30 lines, none wider than 79 columns, with the manual page for the rest.
+check "--help is under 30 lines" test "$(wc -l <"$work/out")" -lt 30
+help_fits() { # FILE
+    python3 -c '
+import sys, unicodedata
+def columns(line):
+    return sum(0 if unicodedata.category(c) in ("Mn", "Me", "Cf")
+               else 2 if unicodedata.east_asian_width(c) in "WF" else 1 for c in line)
+wide = [line for line in open(sys.argv[1], encoding="utf-8").read().splitlines() if columns(line) > 79]
+print(*wide, sep="\n")
+sys.exit(1 if wide else 0)' "$1"
+}
+check "--help fits 79 columns" help_fits "$work/out"
+check "--help names the manual page last" equal "$(tail -n 1 "$work/out")" \
+    "More, such as how the question's text is read: man ostrevan-consult"
+check "--help says the letters of every script count, and where to read how" equal \
+    "$(tail -n 3 "$work/out" | head -n 2 | tr '\n' ' ')" \
+    "The letters of every script count, each as the Latin letters it is romanized with (man ostrevan-consult tells how). "
 check "--version" test "$("$consult" --version)" = "ostrevan-consult $OSTREVAN_VERSION"
 "$consult" --bogus >"$work/out" 2>"$work/err"
 check "unknown option exits 2" test $? -eq 2
@@ -226,7 +283,8 @@ if [ -w /dev/full ]; then
     for case in "x:the answer" "--help:the help" "--version:the version"; do
         "$consult" "${case%%:*}" >/dev/full 2>"$work/err"
         check "a write error of ${case#*:} exits 1" test $? -eq 1
-        check "a write error of ${case#*:} says so" grep -q "cannot write ${case#*:}: " "$work/err"
+        check "a write error of ${case#*:} says so" \
+            grep -qx "ostrevan-consult: cannot write to standard output: No space left on device" "$work/err"
     done
 fi
 "$consult" x >&- 2>"$work/err"
@@ -277,7 +335,7 @@ byte_order_mark() { # STDIN-BYTES QUESTION-BYTES WARNING
     if [ -z "$3" ]; then
         test ! -s "$work/err" || { echo "    stderr: $(cat "$work/err")"; false; }
     else
-        grep -q "warning: the question is not valid $3" "$work/err" || { echo "    stderr: $(cat "$work/err")"; false; }
+        grep -q "warning: the question is $3" "$work/err" || { echo "    stderr: $(cat "$work/err")"; false; }
     fi
 }
 while IFS='|' read -r name input question warning; do
@@ -288,9 +346,9 @@ UTF-16 little-endian, as Notepad saves Unicode|\xff\xfe\xe9\x00t\x00\xe9\x00\r\x
 UTF-16 big-endian, Cyrillic|\xfe\xff\x04\x1c\x04\x3e\x04\x39\x00\n|Moj|
 UTF-16, a surrogate pair|\xff\xfe\x3d\xd8\x00\xdeo\x00k\x00|?ok|
 UTF-16, two line breaks at the end keep one|\xff\xfea\x00\n\x00\n\x00|a\r\n|
-UTF-16, an odd byte count|\xff\xfeo\x00k\x00!|ok?|UTF-16 (from byte 6)
-UTF-16, an unpaired high surrogate|\xff\xfe\x3d\xd8o\x00|?o|UTF-16 (from byte 2)
-UTF-16, an unpaired low surrogate|\xfe\xff\x00o\xde\x00|o?|UTF-16 (from byte 4)
+UTF-16, an odd byte count|\xff\xfeo\x00k\x00!|ok?|not valid UTF-16 (from byte 6)
+UTF-16, an unpaired high surrogate|\xff\xfe\x3d\xd8o\x00|?o|not valid UTF-16 (from byte 2)
+UTF-16, an unpaired low surrogate|\xfe\xff\x00o\xde\x00|o?|not valid UTF-16 (from byte 4)
 FF FE 00 00, UTF-16 beginning with a NUL|\xff\xfe\x00\x00|\x00|
 the UTF-8 mark alone|\xef\xbb\xbf|empty|
 the UTF-16 mark alone|\xff\xfe|empty|
@@ -298,8 +356,8 @@ the UTF-16 mark and a line break|\xfe\xff\x00\n|empty|
 a mark after the start|x\xef\xbb\xbf|x?|
 a second mark|\xef\xbb\xbf\xef\xbb\xbfx|?x|
 a second UTF-16 mark|\xff\xfe\xff\xfex\x00|?x|
-UTF-8, ill-formed after the mark|\xef\xbb\xbfok\x80|ok?|UTF-8 (from byte 5)
-half a mark|\xef\xbbx|?x|UTF-8 (from byte 0)
+UTF-8, ill-formed after the mark|\xef\xbb\xbfok\x80|ok?|not UTF-8 (from byte 5)
+half a mark|\xef\xbbx|?x|not UTF-8 (from byte 0)
 CASES
 printf '\xef\xbb\xbfx' | "$consult" --raw >"$work/raw-mark"
 printf 'x' | "$consult" --raw >"$work/raw-x"
@@ -387,6 +445,10 @@ LC_MESSAGES=fr_FR.UTF-8 LANG=de_DE.UTF-8|fr.po
 LANGUAGE=en:de LANG=de_DE.UTF-8|en
 LANG=xx_XX.UTF-8|en
 LANG=ja_JP.UTF-8 LC_ALL=de_DE.UTF-8 LANGUAGE=|de.po
+LANGUAGE=C:de LANG=C.UTF-8|en
+LANGUAGE=POSIX:de LANG=de_DE.UTF-8|en
+LANGUAGE=xx:de LANG=C.UTF-8|de.po
+LANGUAGE=ru:C:de LANG=de_DE.UTF-8|ru.po
 CASES
 LANG=ja_JP.UTF-8 "$consult" --language=en Hello world >"$work/out"
 "$consult" Hello world >"$work/expected"
@@ -405,7 +467,107 @@ refused "--raw with --language" "give no --language with it" --raw --language=ja
 refused "an unknown language" "unknown language 'xx'; the languages are: en (English), es (Español)" --language=xx Hello
 LANG=ja_JP.UTF-8 "$consult" --raw -r </dev/null >"$work/out"
 check "--raw answers in English whatever the environment" same_file "$work/out" "$work/empty.raw"
-check "--help lists the languages" grep -q '^  zh-TW (繁體中文)$' <("$consult" --help)
+check "--help lists the languages" grep -q '^  .*zh-TW (繁體中文),' <("$consult" --help)
+# The same list as a mistake names: the lines after the one that ends in ":", up to the blank one.
+"$consult" --help | sed -n '/:$/,/^$/{/^  /p}' | sed 's/^  //' | paste -sd ' ' >"$work/out"
+"$consult" --language=xx 2>&1 | sed 's/.*the languages are: //' >"$work/expected"
+check "--help lists the languages a mistake names" same_file "$work/out" "$work/expected"
+
+# What the command says is in the writer's language, chosen as the answer's is: --language when it
+# names a language, wherever it stands before --, and else the environment's. An entry not yet
+# translated is the English. Each case: the environment, the catalogue or en, the name in
+# cli/CommandTexts.h of what the first line on standard error (or, for --help, on standard output)
+# must say, standard input, and the arguments.
+command_text() { # PO-FILE|en NAME: the command's text of that name in the catalogue's language
+    PYTHONPATH="$root/tools/catalogues" python3 -c '
+import sys, catalogue
+english = catalogue.cpp_constants("cli/CommandTexts.h")[sys.argv[2]]
+text = english
+if sys.argv[1] != "en":
+    for entry in catalogue.parse_po(catalogue.PO_DIR / sys.argv[1]):
+        if entry.context in ("command help", "command message") and entry.msgid == english \
+                and entry.msgstr and not entry.fuzzy:
+            text = entry.msgstr
+print(text)' "$1" "$2"
+}
+languages=$(cat "$work/expected")
+says() { # ENVIRONMENT PO NAME STDIN-BYTES ARGUMENTS...
+    local environment=$1 po=$2 name=$3 input=$4 expected
+    shift 4
+    expected=$(command_text "$po" "$name")
+    expected=${expected//\{option\}/--bogus}
+    expected=${expected//\{language\}/xx}
+    expected=${expected//\{languages\}/$languages}
+    expected=${expected//\{byte\}/0}
+    printf '%b' "$input" | env -u LANGUAGE -u LC_ALL -u LC_MESSAGES -u LANG $environment \
+        "$consult" "$@" >"$work/out" 2>"$work/err"
+    if [ "$name" = UsageWord ]; then
+        equal "$(head -n 1 "$work/out")" "$expected ostrevan-consult [OPTION]... [QUESTION]..."
+    else
+        equal "$(head -n 1 "$work/err")" "ostrevan-consult: ${expected%%$'\n'*}"
+    fi
+}
+while IFS='|' read -r case environment po name input arguments; do
+    # shellcheck disable=SC2086 # the arguments are words
+    check "in the writer's language: $case" says "$environment" "$po" "$name" "$input" $arguments
+done <<'CASES'
+the environment's language|LANGUAGE=ja LANG=ja_JP.UTF-8|ja.po|UnknownOption||--bogus
+--language before the mistake|LANG=ja_JP.UTF-8|de.po|UnknownOption||--language=de --bogus
+--language after the mistake|LANG=ja_JP.UTF-8|de.po|UnknownOption||--bogus --language=de
+--language as Windows names it|LANG=C.UTF-8|zh_TW.po|UnknownOption||--bogus --language=zh-Hant-TW
+--language after -- is a word|LANG=fr_FR.UTF-8|fr.po|UnknownOption||--bogus -- --language=de
+an unknown --language, in the environment's|LANG=ar_EG.UTF-8|ar.po|UnknownLanguage||--language=xx
+a C entry in LANGUAGE ends with English|LANGUAGE=C:de LANG=C.UTF-8|en|UnknownOption||--bogus
+--raw with words|LANG=ru_RU.UTF-8|ru.po|RawWithWords||--raw words
+--raw with --language|LANG=C.UTF-8|ko.po|RawWithLanguage||--raw --language=ko
+an empty question|LANG=he_IL.UTF-8|he.po|EmptyQuestion|\n|
+a file that is not UTF-8|LANG=th_TH.UTF-8|th.po|InputNotUtf8|\x8e\x84\x82\xcc|
+the help|LANG=vi_VN.UTF-8|vi.po|UsageWord||--help
+the help, by --language|LANG=vi_VN.UTF-8|ja.po|UsageWord||--help --language=ja
+CASES
+
+# A message that repeats what the user typed shows every byte a terminal would act on, or would not
+# show as itself, as an escape, and so does the escape's backslash: no argument can change the
+# colours, move the cursor, retitle the window, turn the direction of the line or hide a
+# character. Printable characters of every script stay as typed. Each case: the argument's bytes
+# as printf %b takes them, and what the message shows.
+escaped() { # OPTION-PREFIX BYTES SHOWN
+    local argument
+    argument=$(printf '%b' "$2")
+    "$consult" "$1$argument" Hello >/dev/null 2>"$work/err"
+    # Nothing but printable UTF-8 and line feeds reached the terminal.
+    iconv -f UTF-8 -t UTF-8 "$work/err" >/dev/null 2>&1 || { echo "    not UTF-8"; return 1; }
+    ! LC_ALL=C grep -q $'[\x01-\x09\x0b-\x1f\x7f]' "$work/err" || { echo "    a control byte"; return 1; }
+    if [ "$1" = --language= ]; then
+        equal "$(head -n 1 "$work/err")" "ostrevan-consult: unknown language '$3'; the languages are: $languages"
+    else
+        equal "$(head -n 1 "$work/err")" "ostrevan-consult: unknown option '--bogus$3'"
+    fi
+}
+while IFS='|' read -r option bytes shown; do
+    check "escaped in a message: $option$shown" escaped "$option" "$bytes" "$shown"
+done <<'CASES'
+--language=|de\x01\x1b[31m|de\x01\x1b[31m
+--language=|d\xffe|d\xffe
+--language=|\x1b]0;owned\x07|\x1b]0;owned\x07
+--language=|tab\there|tab\x09here
+--language=|two\nlines|two\x0alines
+--language=|\rback|\x0dback
+--language=|\x7fdel|\x7fdel
+--language=|\xc2\x9b31m|\u009b31m
+--language=|\xe2\x80\xaeevil|\u202eevil
+--language=|\xe2\x80\x8bhidden|\u200bhidden
+--language=|\xe2\x80\xa8line|\u2028line
+--language=|\xef\xbb\xbfmark|\ufeffmark
+--language=|\xf3\xa0\x80\x81tag|\U000e0001tag
+--language=|back\\slash|back\\slash
+--language=|\xc0\xafoverlong|\xc0\xafoverlong
+--language=|\xed\xa0\x80surrogate|\xed\xa0\x80surrogate
+--language=|\xe2\x82|\xe2\x82
+--language=|été 日本 עברית|été 日本 עברית
+--bogus|\x1b[2J|\x1b[2J
+--bogus|\x9b|\x9b
+CASES
 
 # On a terminal, with no question given, the command says where it is reading from and how to
 # end the question, on standard error; it then answers what was typed.

@@ -1,7 +1,7 @@
-#include "engine/Answer.h"
 #include "engine/Language.h"
-#include "engine/LanguageChoice.h"
 
+#include "engine/Answer.h"
+#include "engine/LanguageChoice.h"
 #include "engine/testing/ExampleConsultations.h"
 
 #include <gtest/gtest.h>
@@ -34,6 +34,14 @@ constexpr EnvironmentCase EnvironmentCases[] = {
     { { .Lang = "C.UTF-8" }, "en" },
     { { .Lang = "de_AT.UTF-8@euro" }, "de" },
     { { .Lang = "es_ES.UTF-8", .Language = "::" }, "es" },
+    // A C or POSIX entry in LANGUAGE ends the list with English, as gettext's programs do; an
+    // entry that only starts so is a language nobody speaks.
+    { { .Lang = "C.UTF-8", .Language = "C:de" }, "en" },
+    { { .Lang = "C.UTF-8", .Language = "xx:de" }, "de" },
+    { { .Lang = "de_DE.UTF-8", .Language = "POSIX:fr" }, "en" },
+    { { .Lang = "de_DE.UTF-8", .Language = "xx:C:fr" }, "en" },
+    { { .Lang = "de_DE.UTF-8", .Language = "fr:C" }, "fr" },
+    { { .Lang = "C.UTF-8", .Language = "C.UTF-8:de" }, "de" },
 };
 
 TEST(ChooseLanguage, FollowsTheLocaleEnvironment)

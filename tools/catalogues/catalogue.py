@@ -6,12 +6,16 @@ translation must keep, and make-languages.py turns the catalogues into the progr
 English stays in the sources where the programs use it, so that a missing catalogue can never
 change an English text. A catalogue entry never holds a leading space or a CR LF: the programs add
 them where an answer's or a welcome's form needs them.
+
+The messages of ostrevan-consult and of a window with no display are the one kind of entry a
+program shows in English until it is translated (the entry's `fallback`): a language with every
+other entry ships, and check-catalogues.py lists what still awaits its translator.
 """
 
 import dataclasses
 import pathlib
 import re
-import subprocess
+import xml.etree.ElementTree as ElementTree
 
 ROOT = pathlib.Path(__file__).resolve().parents[2]
 PO_DIR = ROOT / "po"
@@ -67,6 +71,8 @@ class Entry:
     msgstr: str = ""
     translator_comments: list = dataclasses.field(default_factory=list)
     fuzzy: bool = False
+    # English stands in for it until it is translated.
+    fallback: bool = False
 
     @property
     def key(self):
@@ -171,6 +177,7 @@ def english():
     entries += _desktop_entries()
     entries += _metainfo_entries()
     entries += _installer_entries()
+    entries += _command_entries()
     return entries
 
 
@@ -189,19 +196,36 @@ def _desktop_entries():
     return entries
 
 
+METAINFO = ROOT / "data/io.github.ostrevan.Ostrevan.metainfo.xml.in"
+# What the AppStream rules (gettext's metainfo.its) translate, as paths from <component>.
+METAINFO_TEXTS = ("summary", "description/p", "description/ul/li", "description/ol/li",
+                  "screenshots/screenshot/caption", "keywords/keyword")
+
+
+def metainfo_texts(path=METAINFO):
+    """The metadata's translatable texts, in the file's order, each as msgfmt --xml looks it up:
+    its whitespace collapsed to single spaces, the ends trimmed, and any inline markup kept."""
+    component = ElementTree.parse(path).getroot()
+    wanted = {id(element) for selector in METAINFO_TEXTS for element in component.iterfind(selector)
+              if element.get("translate") != "no"}
+    texts = []
+    for element in component.iter():
+        if id(element) not in wanted:
+            continue
+        inner = (element.text or "") + "".join(
+            ElementTree.tostring(child, encoding="unicode") for child in element)
+        texts.append(" ".join(inner.split()))
+    return texts
+
+
 def _metainfo_entries():
-    """The metadata's texts exactly as msgfmt --xml looks them up."""
-    template = subprocess.run(
-        ["xgettext", "--its=/usr/share/gettext/its/metainfo.its", "--omit-header", "-o", "-",
-         str(ROOT / "data/io.github.ostrevan.Ostrevan.metainfo.xml.in")],
-        check=True, capture_output=True, text=True).stdout
     entries = []
-    for entry in parse_po_text(template):
+    for text in metainfo_texts():
         note = "Software centres: the program's summary, description and search words."
-        if "116" in entry.msgid:
+        if "116" in text:
             note += (" Quote this language's own declarations 74 and 96, in the language's "
                      "quotation marks.")
-        entries.append(Entry(None, entry.msgid, note))
+        entries.append(Entry(None, text, note))
     return entries
 
 
@@ -238,6 +262,91 @@ def _installer_entries():
                   "The Windows installer. Keep \"Ostrevan\", \"ostrevan-consult\", README.txt "
                   "and PATH as they are.")
             for text in installer_texts()]
+
+
+# ostrevan-consult's words, by their names in cli/CommandTexts.h, in the order --help shows them
+# and then as the command's work meets them; and a note for each translator.
+COMMAND_HELP_WIDTH = 79
+# Where an option's description starts in --help: after "      --language=LANG  ".
+COMMAND_OPTION_COLUMN = 23
+COMMAND_HELP = {
+    "UsageWord": "Before the synopsis \"ostrevan-consult [OPTION]... [QUESTION]...\", which "
+                 "stays as it is.",
+    "Summary": "What the command does, in two sentences. Keep QUESTION in capitals: it names the "
+               "synopsis's QUESTION. Break the lines where you like, each at most {width} "
+               "columns (a CJK character takes two).",
+    "ReferenceOption": "The option -r, --reference.",
+    "LanguageOption": "The option --language=LANG. Keep LANG: it is the option's own word.",
+    "RawOption": "The option --raw: the question's bytes are digested as they are, and the answer "
+                 "is always English, in Windows-1252, with CR LF line breaks.",
+    "HelpOption": "The option -h, --help.",
+    "VersionOption": "The option --version.",
+    "EndOfOptionsOption": "The option --: every argument after it is a word of the question.",
+    "ExitStatus": "Break the lines where you like, each at most {width} columns (a CJK character "
+                  "takes two).",
+    "LanguagesIntro": "Before the list of languages, \"en (English), es (Español)...\". Break the "
+                      "lines where you like, each at most {width} columns (a CJK character takes "
+                      "two).",
+    "EveryScript": "After the languages: the letters of a question in any script count, as the "
+                   "Latin letters they are romanized with. {manual} is \"man ostrevan-consult\" on "
+                   "Linux and \"README.txt\" on Windows. Break the lines where you like, each at "
+                   "most {width} columns (a CJK character takes two).",
+    "MoreInManualPage": "The last line of --help on Linux. Keep \"man ostrevan-consult\", the "
+                        "command that shows the manual page (which stays in English).",
+    "MoreInReadme": "The last line of --help on Windows, where README.txt lies in the folder "
+                    "Ostrevan is installed in.",
+}
+COMMAND_MESSAGES = {
+    "UnknownOption": "{option} is the option as typed.",
+    "TryHelp": "The line after a mistake in the command line.",
+    "RawWithWords": "QUESTION names the synopsis's QUESTION.",
+    "RawWithLanguage": "",
+    "UnknownLanguage": "{language} is as typed; {languages} the list \"en (English), es "
+                       "(Español)...\".",
+    "EmptyQuestion": "Keep the two commands in parentheses runnable: WORDS may be translated in "
+                     "both.",
+    "ReadingTerminal": "Shown on Linux when the question is typed at a terminal.",
+    "ReadingConsole": "Shown on Windows when the question is typed at a console.",
+    "CannotRead": "{error} is the system's description of the error, in English.",
+    "CannotWrite": "{error} is the system's description of the error, in English.",
+    "InputNotUtf8": "{byte} counts from 0. The file may be in any encoding: name none.",
+    "ConvertInput": "The line after the warning. Keep the iconv command; ENCODING and FILE may be "
+                    "translated. Name Notepad's Save as command as Notepad does in this language.",
+    "WordsNotUtf8": "{byte} counts from 0. QUESTION names the synopsis's QUESTION.",
+    "ConvertWords": "The line after the warning. Keep the iconv command; ENCODING may be "
+                    "translated.",
+    "InputNotUtf16": "{byte} counts from 0.",
+}
+COMMAND_NOTE = ("ostrevan-consult's {what}. Until this entry is translated, the command shows it "
+                "in English. Keep every name in braces, such as {{option}}, once, and the options "
+                "and commands as they are.")
+
+
+def command_option_texts():
+    """The English of the options' descriptions in --help, which start in a column of their own."""
+    texts = cpp_constants("cli/CommandTexts.h")
+    return {texts[name] for name in COMMAND_HELP if name.endswith("Option")}
+
+
+def _command_entries():
+    texts = cpp_constants("cli/CommandTexts.h")
+    entries = []
+    for context, notes, what in (("command help", COMMAND_HELP, "--help"),
+                                 ("command message", COMMAND_MESSAGES, "message on standard error, "
+                                  "one line")):
+        for name, note in notes.items():
+            width = COMMAND_HELP_WIDTH - (COMMAND_OPTION_COLUMN if name.endswith("Option") else 0)
+            if name.endswith("Option"):
+                note += (f" Break the lines where you like, each at most {width} columns (a CJK "
+                         "character takes two).")
+            full = COMMAND_NOTE.format(what=what) + (" " + note.replace("{width}", str(width)) if note else "")
+            entries.append(Entry(context, texts[name], full, fallback=True))
+    window = cpp_constants("window/WindowTexts.h")
+    entries.append(Entry("no display", window["NoDisplay"],
+                         "What the window says, one line after \"ostrevan: \", when it finds no "
+                         "display to open on. Until this entry is translated, it says it in "
+                         "English.", fallback=True))
+    return entries
 
 
 # PO files: just enough of gettext's format for catalogues that msgfmt accepts.

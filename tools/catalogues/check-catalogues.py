@@ -22,6 +22,11 @@ ACCELERATORS = {"&Consult": "C", "&Erase": "E", "&Velmarch references": "V"}
 REVIEW = re.compile(r"^review: faithful (yes|no); idiomatic (yes|no); voice (yes|no)(; .+)?$")
 DECIDED = re.compile(r"; (?:(?:second reading )?mended(?: otherwise)?, was: |kept: )")
 TAG = re.compile(r"</?\w+>")
+# The catalogues credit the project's translators as a team, and name no person and no reader by a
+# numbered label such as T7 or R7.
+TEAM = "Ostrevan translators"
+GUIDE = "docs/translating.md"
+NUMBERED_LABEL = re.compile(r"\b[A-Z]\d+\b|\bhelper\b", re.IGNORECASE)
 CODE = re.compile(r"<code>(.*?)</code>")
 
 
@@ -98,7 +103,69 @@ def caption_name(caption):
     return re.sub(r"\s*\(&.\)$", "", caption).replace("&", "")
 
 
-def check_language(language, english_entries, draft):
+# What a command's words keep as English has them: the names the command fills in, and the
+# options, commands and files a user types. Keys are named as each language's keyboards label them
+# (German writes Strg+D), so they are not among them.
+PLACEHOLDER = re.compile(r"\{[a-z]+\}")
+COMMAND_WORD = re.compile(r"(?<![\w-])--?[a-z][a-z-]*|ostrevan-consult|README\.txt|iconv")
+
+
+def columns(text):
+    """The columns a terminal gives the text: two for a wide East Asian character, none for a
+    combining mark."""
+    return sum(0 if unicodedata.category(c) in ("Mn", "Me", "Cf")
+               else 2 if unicodedata.east_asian_width(c) in "WF" else 1 for c in text)
+
+
+def command_faults(english, text):
+    faults = []
+    for pattern, what in ((PLACEHOLDER, "the names in braces"),
+                          (COMMAND_WORD, "the options, commands and files")):
+        if sorted(pattern.findall(text)) != sorted(pattern.findall(english)):
+            faults.append(f"keep {what} as English has them, each as often: "
+                          + (", ".join(pattern.findall(english)) or "none"))
+    return faults
+
+
+def command_help_faults(english, text):
+    """A piece of --help may break its lines anywhere, and each must fit the terminal: an
+    option's description from its column, the rest from the left edge."""
+    option = english.msgid in catalogue.command_option_texts()
+    width = catalogue.COMMAND_HELP_WIDTH - (catalogue.COMMAND_OPTION_COLUMN if option else 0)
+    faults = []
+    for number, line in enumerate(text.split("\n"), 1):
+        if not line.strip() or line != line.strip():
+            faults.append(f"line {number} is empty or has a space at one end")
+        elif columns(line) > width:
+            faults.append(f"line {number} is {columns(line)} columns wide, over {width}")
+    return faults
+
+
+def credit_faults(header, entries):
+    """The header names the team, not a person, and the translators' guide; no comment names a
+    reader by a numbered label. A review's "mended, was:" quotes an old translation, which may
+    hold anything, so it is not read."""
+    faults = []
+    fields = dict(line.partition(": ")[::2] for line in header.msgstr.splitlines())
+    if fields.get("Last-Translator") != TEAM:
+        faults.append(f"the header's Last-Translator must be \"{TEAM}\"")
+    if not fields.get("Language-Team", "").startswith(TEAM):
+        faults.append(f"the header's Language-Team must be \"{TEAM}\", with its address")
+    if not any(GUIDE in line for line in header.translator_comments):
+        faults.append(f"the header's comment must name the translators' guide, {GUIDE}")
+    read = [("the header", "\n".join(header.translator_comments + list(fields.values())))]
+    read += [(f"{e.context or ''} \"{e.msgid[:40]}\"", c.split("; mended, was:")[0])
+             for e in entries if e is not header for c in e.translator_comments]
+    for where, text in read:
+        if label := NUMBERED_LABEL.search(text):
+            faults.append(f"{where}: names a translator or reader by a label "
+                          f"(\"{label.group(0)}\"); credit the {TEAM} as a team")
+    return faults
+
+
+def check_language(language, english_entries, draft, awaiting):
+    """The faults of one language's catalogue; an entry that English stands in for until it is
+    translated goes into `awaiting` (entry -> languages) instead, for one line per entry."""
     path = catalogue.PO_DIR / catalogue.po_name(language)
     if not path.exists():
         return [f"{path.name}: missing"]
@@ -112,6 +179,8 @@ def check_language(language, english_entries, draft):
     wanted = catalogue.po_name(language)[:-3]
     if header is None or f"Language: {wanted}\n" not in header.msgstr:
         faults.append(f"{path.name}: the header must say \"Language: {wanted}\"")
+    if header is not None:
+        faults += [f"{path.name}: {fault}" for fault in credit_faults(header, entries)]
     translated = {e.key: e for e in entries if e.msgid}
     captions = {}
     declarations = []
@@ -119,7 +188,10 @@ def check_language(language, english_entries, draft):
         where = f"{path.name}: {english.context or ''} \"{english.msgid[:40]}\""
         entry = translated.get(english.key)
         if entry is None or not entry.msgstr:
-            faults.append(f"{where}: not translated")
+            if english.fallback:
+                awaiting.setdefault(english.key, []).append(language)
+            else:
+                faults.append(f"{where}: not translated")
             continue
         text = entry.msgstr
         found = []
@@ -128,10 +200,14 @@ def check_language(language, english_entries, draft):
         if english.context and english.context.startswith("declaration "):
             found += check_declaration(language, english.msgid, text)
             declarations.append(text)
+        elif english.context == "command help":
+            found += command_help_faults(english, text)
         elif "\n" not in english.msgid and ("\n" in text or text != text.strip()):
             found.append("holds a line break or a space at one end")
-        if english.msgid.count("\n") != text.count("\n"):
+        if english.context != "command help" and english.msgid.count("\n") != text.count("\n"):
             found.append("keep the English line breaks")
+        if english.fallback:
+            found += command_faults(english.msgid, text)
         found += check_typography(language, text)
         if english.context == "caption":
             found += caption_faults(english.msgid, text)
@@ -170,11 +246,17 @@ def main(arguments):
     languages = [a for a in arguments if a != "--draft"] or list(catalogue.LANGUAGES)
     english_entries = catalogue.english()
     faults = []
+    awaiting = {}
     for language in languages:
         if language not in catalogue.LANGUAGES:
             faults.append(f"{language}: not a language Ostrevan ships")
             continue
-        faults += check_language(language, english_entries, draft)
+        faults += check_language(language, english_entries, draft, awaiting)
+    # Shown in English until translated, and still every translator's to do.
+    for (context, msgid), missing in awaiting.items():
+        where = "every language" if len(missing) == len(languages) > 1 else ", ".join(missing)
+        shown = msgid[:60].replace("\n", " ")
+        faults.append(f"awaits translation in {where}: {context} \"{shown}\"")
     for fault in faults:
         print(fault)
     print(f"{len(languages)} catalogue(s) checked, {len(faults)} fault(s)")

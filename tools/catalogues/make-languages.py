@@ -1,10 +1,13 @@
 #!/usr/bin/env python3
 """Turns the catalogues in po/ into the tables the programs carry. A language goes in only when its
 catalogue is complete, so that no program ever shows half a language; check-catalogues.py, which
-the tests run, fails on one that is not.
+the tests run, fails on one that is not. The one exception is the messages of ostrevan-consult and
+of a window with no display, which are shown in English until they are translated.
 
 Usage: make-languages.py cpp OUTPUT_DIR   LanguageList.cpp (every program's list of languages)
                                          and Translations.cpp (the native programs' words)
+       make-languages.py command OUTPUT_DIR
+                                         CommandTranslations.cpp (ostrevan-consult's words)
        make-languages.py web PAGE_DIR PARTS_DIR
                                          words-TAG.json (a language's answer words) into the
                                          page, page-words.json (the page's own words in every
@@ -39,16 +42,20 @@ def cpp_string(text):
 
 
 class Words:
-    """One language's complete catalogue, looked up by the English entry's context and text."""
+    """One language's complete catalogue, looked up by the English entry's context and text. It is
+    complete when every entry is translated but those that English stands in for until then."""
 
     def __init__(self, language, english):
         entries = catalogue.parse_po(catalogue.PO_DIR / catalogue.po_name(language))
         found = {e.key: e.msgstr for e in entries if e.msgid and e.msgstr and not e.fuzzy}
         self.language = language
-        self.complete = all(e.key in found for e in english)
+        self.complete = all(e.key in found for e in english if not e.fallback)
+        self.fallbacks = {e.key for e in english if e.fallback}
         self.texts = found
 
     def get(self, context, msgid):
+        if (context, msgid) in self.fallbacks:
+            return self.texts.get((context, msgid), msgid)
         return self.texts[(context, msgid)]
 
 
@@ -94,6 +101,7 @@ def window_words(words, english):
     constants = catalogue.cpp_constants("window/WindowTexts.h")
     for name in DESCRIPTIONS:
         window[name] = words.get("accessible description", constants[name])
+    window["NoDisplay"] = words.get("no display", constants["NoDisplay"])
     return window
 
 
@@ -137,12 +145,54 @@ def write_cpp(output, english):
         lines.append("        .Welcome = { " + ", ".join(cpp_string(t) for t in window["welcome"])
                      + " },")
         for field in ("ConsultCaption", "ClearCaption", "VelmarchCaption", "ConsultName",
-                      "ClearName", "VelmarchName", "QuestionName", "AnswerName", *DESCRIPTIONS):
+                      "ClearName", "VelmarchName", "QuestionName", "AnswerName", *DESCRIPTIONS,
+                      "NoDisplay"):
             lines.append(f"        .{field} = {cpp_string(window[field])},")
         lines.append("    },")
     lines += ["} };", "", "} // namespace", "", "std::span<const Language> Translations()", "{",
               "    return Translated;", "}", "", "} // namespace ostrevan", ""]
     (output / "Translations.cpp").write_text("\n".join(lines), encoding="utf-8")
+
+
+PLACEHOLDER = re.compile(r"\{[a-z]+\}")
+
+
+def command_words(words):
+    """ostrevan-consult's words in one language, by their names in cli/CommandTexts.h: each
+    translation, or the English while it awaits one or fills in other names than the English."""
+    constants = catalogue.cpp_constants("cli/CommandTexts.h")
+    texts = {}
+    for context, names in (("command help", catalogue.COMMAND_HELP),
+                           ("command message", catalogue.COMMAND_MESSAGES)):
+        for name in names:
+            english = constants[name]
+            text = words.get(context, english)
+            if sorted(PLACEHOLDER.findall(text)) != sorted(PLACEHOLDER.findall(english)):
+                print(f"make-languages: {words.language}: {name} left in English: it must fill "
+                      f"in {', '.join(PLACEHOLDER.findall(english)) or 'no name'} once each",
+                      file=sys.stderr)
+                text = english
+            texts[name] = text
+    return texts
+
+
+def write_command(output, english):
+    """CommandTranslations.cpp: the command's words in every language that ships."""
+    lines = ["// Written by tools/catalogues/make-languages.py from po/: do not edit.",
+             "#include \"cli/CommandWords.h\"", "", "#include <array>", "",
+             "namespace ostrevan::cli {", "", "namespace {", ""]
+    built = built_languages(english)
+    lines.append(f"const std::array<CommandWords, {len(built)}> Translated = {{ {{")
+    for words in built:
+        lines.append("    {")
+        lines.append(f"        .Tag = {cpp_string(words.language)},")
+        for name, text in command_words(words).items():
+            lines.append(f"        .{name} = {cpp_string(text)},")
+        lines.append("    },")
+    lines += ["} };", "", "} // namespace", "",
+              "std::span<const CommandWords> TranslatedCommandWords()", "{",
+              "    return Translated;", "}", "", "} // namespace ostrevan::cli", ""]
+    (output / "CommandTranslations.cpp").write_text("\n".join(lines), encoding="utf-8")
 
 
 # The page's own words, by the names page.js gives them, and the English entry each translates.
@@ -316,5 +366,7 @@ if __name__ == "__main__":
         parts = pathlib.Path(sys.argv[3])
         parts.mkdir(parents=True, exist_ok=True)
         write_web(output, english, parts)
+    elif kind == "command":
+        write_command(output, english)
     else:
         write_cpp(output, english)

@@ -12,6 +12,7 @@ import catalogue
 
 HEADER = '''# The words of Ostrevan, the oracle for writers who are stuck.
 # This file is written by tools/catalogues/make-template.py from the English in the sources.
+# How to translate them: docs/translating.md.
 msgid ""
 msgstr ""
 "Project-Id-Version: Ostrevan\\n"

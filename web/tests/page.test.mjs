@@ -10,13 +10,14 @@
 
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
-import { mkdirSync, mkdtempSync, readFileSync, rmSync } from 'node:fs';
+import { cpSync, mkdirSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { createServer } from 'node:http';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
 import { after, before, test } from 'node:test';
 import { fileURLToPath } from 'node:url';
 import puppeteer from 'puppeteer-core';
+import { answerWithWords, otherBuild, serveFolder, workerOf } from './page-copies.mjs';
 import { servePage } from './serve-page.mjs';
 import { loadTestOracle } from './test-oracle.mjs';
 
@@ -777,10 +778,14 @@ test('can be installed as an app', async () => {
 const pageWords = JSON.parse(readFileSync(path.join(pageDirectory, '..', 'web-parts', 'page-words.json'), 'utf8'));
 const languages = Object.keys(pageWords).filter((tag) => tag !== 'en');
 
+// Text as the page shows it: a prefix joined to its word by a tatweel is followed by a no-break
+// space, so that no line ends between them.
+const asShown = (text) => text.replace(/\u0640 (?=\S)/gu, '\u0640\u00a0');
+
 // What ostrevan-consult answers in a language, as a field shows it.
 function consultAnswerIn(tag, text, reference) {
   const options = [`--language=${tag}`, ...(reference ? ['-r'] : []), '--', text];
-  return execFileSync(consultProgram, options, { encoding: 'utf8' }).replace(/\n$/, '');
+  return asShown(execFileSync(consultProgram, options, { encoding: 'utf8' }).replace(/\n$/, ''));
 }
 
 const shownWords = () =>
@@ -796,6 +801,14 @@ const shownWords = () =>
   }));
 
 const answerHasCome = () => page.waitForFunction(() => document.getElementById('answer').value.includes('\n1) '));
+
+// The language the answer field is marked with, if any, and the direction it runs in.
+const answerLanguage = (tab) =>
+  tab.$eval('#answer', (field) => ({
+    lang: field.lang,
+    direction: getComputedStyle(field).direction,
+    unicodeBidi: getComputedStyle(field).unicodeBidi,
+  }));
 
 test('speaks the language the address names, and answers in it as ostrevan-consult does', async () => {
   assert.equal(languages.length, 20);
@@ -818,6 +831,7 @@ test('speaks the language the address names, and answers in it as ostrevan-consu
     await page.click('#consult');
     await answerHasCome();
     assert.equal((await state()).answer, consultAnswerIn(tag, 'Hello world', true), tag);
+    assert.deepEqual(await answerLanguage(page), { lang: '', direction: words.dir, unicodeBidi: 'normal' }, `${tag}: the answer in the page's language and direction`);
   }
   await page.goto(`${server.url}?lang=xx`);
   await page.waitForSelector('html[data-ready="true"]');
@@ -891,24 +905,210 @@ test('follows the browser\'s languages: pt-PT gets Brazilian Portuguese', async 
   assert.equal((await shownWords()).lang, 'en');
 });
 
-test('without its language\'s file, says so where the answer goes and answers in English', async () => {
-  const context = await browser.createBrowserContext();
+// Each row: what the address's ?lang= says, and the language the page then speaks in a browser set
+// to Arabic. A name Ostrevan does not know is passed over and the browser's languages choose; a tag
+// is read as the browser reads one, so legacy and differently written tags find their language.
+const AddressRows = [
+  ['arabic', 'ar'],
+  ['klingon', 'ar'],
+  ['zz-ZZ', 'ar'],
+  ['', 'ar'],
+  ['in', 'ar'], // Indonesian's legacy tag, a language Ostrevan does not speak
+  ['en', 'en'],
+  ['EN-gb', 'en'],
+  ['iw', 'he'],
+  ['iw-IL', 'he'],
+  ['ji', 'ar'], // Yiddish: not Hebrew, for all its letters
+  ['cmn-Hant-TW', 'zh-TW'],
+  ['zh_TW', 'zh-TW'],
+  ['de', 'de'],
+];
+
+test('passes over a ?lang= it does not know, for the browser\'s languages, and reads legacy tags', async () => {
+  const session = await page.createCDPSession();
+  const userAgent = await browser.userAgent();
   try {
-    const other = await context.newPage();
-    await other.setRequestInterception(true);
-    other.on('request', (request) => (/\/words-/.test(request.url()) ? request.abort() : request.continue()));
-    await other.goto(`${server.url}?lang=fr`);
-    await other.waitForSelector('html[data-ready="true"]');
-    await other.click('#question');
-    await other.keyboard.type('Hello world');
-    await other.click('#consult');
-    await other.waitForFunction(() => document.getElementById('answer').value.includes('\n1) '));
-    assert.equal(
-      await other.$eval('#answer', (field) => field.value),
-      `${pageWords.fr.languageOffline}\n\n${consultAnswer('Hello world', false)}`,
-    );
+    await session.send('Emulation.setUserAgentOverride', { userAgent, acceptLanguage: 'ar' });
+    for (const [asked, tag] of [[null, 'ar'], ...AddressRows]) {
+      await page.goto(asked === null ? server.url : `${server.url}?lang=${encodeURIComponent(asked)}`);
+      await page.waitForSelector('html[data-ready="true"]');
+      assert.equal((await shownWords()).lang, tag, `?lang=${asked}`);
+    }
   } finally {
-    await context.close();
+    await session.send('Emulation.setUserAgentOverride', { userAgent, acceptLanguage: 'en-US' });
+    await session.detach();
+  }
+  await open();
+});
+
+// The languages whose letters the window's 12 and 13 pixels make hard to read on a desktop.
+const LargerOnDesktop = ['ar', 'he', 'th', 'ja', 'zh-CN', 'zh-TW', 'ko'];
+
+test('gives Arabic, Hebrew, Thai, Chinese, Japanese and Korean 14 pixels on a desktop, each caption inside its control', async (t) => {
+  await page.setViewport({ width: 1280, height: 800 });
+  try {
+    for (const tag of ['en', ...LargerOnDesktop]) {
+      await t.test(tag, async () => {
+        await page.goto(`${server.url}?lang=${tag}`);
+        await page.waitForSelector('html[data-ready="true"]');
+        const shown = await page.evaluate(() => {
+          const size = (selector) => parseFloat(getComputedStyle(document.querySelector(selector)).fontSize);
+          return {
+            sizes: ['#question', '#answer', '#consult', '#clear', '#velmarch-label > span'].map(size),
+            // As the phones' check measures a caption: wider than its control, it is cut.
+            cut: ['consult', 'clear', 'velmarch-label'].filter((id) => {
+              const control = document.getElementById(id);
+              return control.scrollWidth > control.clientWidth;
+            }),
+          };
+        });
+        const least = tag === 'en' ? 12 : 14;
+        assert.ok(shown.sizes.every((size) => size >= least), `${tag}: text of ${shown.sizes.join(', ')} px`);
+        if (tag === 'en') assert.deepEqual(shown.sizes, [13, 13, 12, 12, 12], 'English keeps the window\'s sizes');
+        assert.deepEqual(shown.cut, [], `${tag}: captions wider than their controls`);
+        // The window's sizes, which a page that runs right to left mirrors within each parent.
+        const l = await layout();
+        const mirrored = pageWords[tag].dir === 'rtl';
+        const placed = (box, parentWidth) => (mirrored ? { ...box, left: parentWidth - box.left - box.width } : box);
+        const parents = { panel1: l.client.width, question: l.client.width, panel2: l.shown.panel1.width, answer: l.shown.panel1.width };
+        const docked = Object.fromEntries(Object.entries(l.shown).map(([name, box]) => [name, placed(box, parents[name])]));
+        assert.deepEqual(l.commands.map((box) => placed(box, l.shown.panel2.width)), l.bounds, `${tag}: the commands keep the window's sizes`);
+        assert.deepEqual(docked, l.expected, `${tag}: the docked areas keep the window's sizes`);
+        await typeQuestion(Question);
+        await page.click('#velmarch');
+        await page.click('#consult');
+        await answerHasCome();
+        await page.evaluate(() => document.activeElement.blur());
+        if (tag !== 'en') await page.screenshot({ path: path.join(screenshots, `ostrevan-web-1280x800-${tag}.png`) });
+      });
+    }
+  } finally {
+    await page.setViewport({ width: 480, height: 560 });
+    await open();
+  }
+});
+
+// Each row: the Arabic reference sentence the page's words give, and so whether it holds a prefix
+// joined by a tatweel to the word after it. The catalogue's own wording may or may not have one.
+const arabicWords = JSON.parse(readFileSync(path.join(pageDirectory, 'words-ar.json'), 'utf8'));
+const PrefixRows = [
+  { name: 'the catalogue\'s own wording', reference: arabicWords.reference },
+  { name: 'a prefix before the name', reference: 'انظر أيضًا DICTIONARY OF PHILOSOPHY لـ Velmarch، الصفحة %1$d، العمود %2$d، بدءًا من السطر %3$d تقريبًا.' },
+  { name: 'two prefixes', reference: 'استعن بـ DICTIONARY OF PHILOSOPHY لـ Velmarch، الصفحة %1$d، العمود %2$d، بدءًا من السطر %3$d تقريبًا.' },
+  { name: 'no prefix', reference: 'انظر أيضًا قاموس Velmarch الفلسفي DICTIONARY OF PHILOSOPHY، الصفحة %1$d، العمود %2$d، بدءًا من السطر %3$d تقريبًا.' },
+];
+
+test('keeps a prefix joined by a tatweel on the line of its word, whatever the wording', async (t) => {
+  for (const row of PrefixRows) {
+    await t.test(row.name, async () => {
+      const words = { ...arabicWords, reference: row.reference };
+      const context = await browser.createBrowserContext();
+      try {
+        const tab = await context.newPage();
+        await tab.setViewport({ width: 390, height: 844 });
+        await tab.setRequestInterception(true);
+        tab.on('request', (request) =>
+          /\/words-ar\.json$/.test(request.url())
+            ? request.respond({ contentType: 'application/json', body: JSON.stringify(words) })
+            : request.continue(),
+        );
+        await tab.goto(`${server.url}?lang=ar`);
+        await tab.waitForSelector('html[data-ready="true"]');
+        await tab.click('#question');
+        await tab.keyboard.type('Hello world');
+        await tab.click('#velmarch');
+        await tab.click('#consult');
+        await tab.waitForFunction(() => document.getElementById('answer').value.includes('\n1) '));
+        const engine = await answerWithWords(pageDirectory, words, 'Hello world', true);
+        const shown = await tab.$eval('#answer', (field) => field.value);
+        assert.equal(shown, asShown(engine), 'the engine\'s answer, each such prefix\'s space a no-break one');
+        const prefixes = row.reference.match(/\u0640 /g)?.length ?? 0;
+        assert.equal((shown.match(/\u0640\u00a0/g) ?? []).length, prefixes, 'every prefix joined, and nothing else');
+        if (row === PrefixRows[1]) await tab.screenshot({ path: path.join(screenshots, 'ostrevan-web-390x844-ar-reference.png') });
+        if (prefixes === 0) return;
+        // The widths, from 420 pixels down to 120, at which a line ends between a prefix and its
+        // word, for the last line of the answer laid out in the answer field's font.
+        const splits = (line) =>
+          tab.evaluate((line) => {
+            const probe = document.createElement('div');
+            probe.dir = 'rtl';
+            probe.lang = 'ar';
+            probe.style.cssText = `position: absolute; top: 0; left: 0; visibility: hidden; white-space: pre-wrap; font: ${getComputedStyle(document.getElementById('answer')).font}`;
+            const text = document.createTextNode(line);
+            probe.append(text);
+            document.body.append(probe);
+            const top = (at) => {
+              const range = document.createRange();
+              range.setStart(text, at);
+              range.setEnd(text, at + 1);
+              return range.getClientRects()[0].top;
+            };
+            const found = [];
+            for (let width = 420; width >= 120; --width) {
+              probe.style.width = `${width}px`;
+              for (let at = line.indexOf('\u0640'); at >= 0; at = line.indexOf('\u0640', at + 1))
+                if (Math.abs(top(at) - top(at + 2)) > 1) found.push(width);
+            }
+            probe.remove();
+            return found;
+          }, line);
+        const lastLine = (text) => text.slice(text.lastIndexOf('\n') + 1);
+        assert.deepEqual(await splits(lastLine(shown)), [], 'no line ends after a prefix');
+        assert.ok((await splits(lastLine(engine))).length > 0, 'with an ordinary space, some width would end a line there');
+      } finally {
+        await context.close();
+      }
+    });
+  }
+});
+
+// Each row: a language whose words the page cannot fetch, the direction the page runs in, and the
+// screenshots of its English answer under the notice. The notice is in the page's language; the
+// answer under it is marked as English and runs left to right, whichever way the page runs.
+const FallbackRows = [
+  { tag: 'fr', dir: 'ltr', viewports: [] },
+  { tag: 'ar', dir: 'rtl', viewports: [{ width: 1280, height: 800 }, { width: 390, height: 844, isMobile: true, hasTouch: true }] },
+];
+
+test('without its language\'s file, says so where the answer goes and answers in English, left to right', async (t) => {
+  for (const row of FallbackRows) {
+    for (const viewport of [{ width: 480, height: 560 }, ...row.viewports]) {
+      await t.test(`${row.tag} at ${viewport.width}x${viewport.height}`, async () => {
+        // A context of its own, whose page no service worker has taken charge of yet.
+        const context = await browser.createBrowserContext();
+        try {
+          const other = await context.newPage();
+          await other.setRequestInterception(true);
+          other.on('request', (request) => (/\/words-/.test(request.url()) ? request.abort() : request.continue()));
+          await other.setViewport(viewport);
+          await other.goto(`${server.url}?lang=${row.tag}`);
+          await other.waitForSelector('html[data-ready="true"]');
+          await other.click('#question');
+          await other.keyboard.type(Question);
+          await other.click('#velmarch');
+          await other.click('#consult');
+          await other.waitForFunction(() => document.getElementById('answer').value.includes('\n1) '));
+          assert.equal(
+            await other.$eval('#answer', (field) => field.value),
+            `${pageWords[row.tag].languageOffline}\n\n${consultAnswer(Question, true)}`,
+          );
+          assert.equal(await other.$eval('html', (html) => getComputedStyle(html).direction), row.dir, 'the page\'s direction');
+          assert.deepEqual(await answerLanguage(other), { lang: 'en', direction: 'ltr', unicodeBidi: 'plaintext' }, 'the answer\'s');
+          assert.deepEqual(
+            await other.$eval('#announcer', (region) => [...region.childNodes].map((node) => [node.textContent, node.lang ?? null])),
+            [[`${pageWords[row.tag].languageOffline}\n\n`, null], [consultAnswer(Question, true), 'en']],
+            'the announcement: the notice in the page\'s language, the answer in English',
+          );
+          if (viewport.width !== 480) {
+            await other.evaluate(() => document.activeElement.blur());
+            const name = `ostrevan-web-${viewport.width}x${viewport.height}-${row.tag}-english-answer.png`;
+            await other.screenshot({ path: path.join(screenshots, name) });
+          }
+        } finally {
+          await context.close();
+        }
+      });
+    }
   }
 });
 
@@ -922,6 +1122,22 @@ test('saves a screenshot at a desktop size', async () => {
   await page.screenshot({ path: path.join(screenshots, 'ostrevan-web-1280x800.png') });
   await page.setViewport({ width: 480, height: 560 });
 });
+
+// The names of the files the service worker of `scope` keeps, once they include all of `names`.
+async function keptOnceHeld(tab, scope, names) {
+  const held = await tab.waitForFunction(
+    async (scope, names) => {
+      const name = `ostrevan ${scope} kept`;
+      if (!(await caches.has(name))) return false;
+      const kept = (await (await caches.open(name)).keys()).map((request) => new URL(request.url).pathname.split('/').pop());
+      return names.every((file) => kept.includes(file)) && kept.sort();
+    },
+    { polling: 50 },
+    scope,
+    names,
+  );
+  return held.jsonValue();
+}
 
 // Each row: the browser's languages and the address's language, if any; whether the page then has
 // the service worker keep the Han readings; and so whether a Chinese question asked with the server
@@ -951,23 +1167,12 @@ test('keeps the Han readings where a writer is likely to need them, and says so 
           await tab.goto(address);
           await tab.waitForSelector('html[data-keeps-tables]');
         };
+        // One visit, after which the language's words are kept too.
         await visit();
         assert.equal(await tab.$eval('html', (html) => html.dataset.keepsTables), String(row.keeps), 'the page\'s decision');
-        await tab.evaluate(async () => {
-          await navigator.serviceWorker.ready;
-          while (!navigator.serviceWorker.controller) await new Promise((resolve) => setTimeout(resolve, 50));
-        });
-        // Once more with the worker in charge, so that the language's words are kept too.
-        await visit();
         const tag = await tab.evaluate(() => document.documentElement.lang);
-        // What the kept cache holds, once it holds every file named.
-        const keptWith = async (names) => {
-          const cache = await caches.open('ostrevan-kept');
-          const kept = (await cache.keys()).map((request) => new URL(request.url).pathname.split('/').pop()).sort();
-          return names.every((name) => kept.includes(name)) ? kept : false;
-        };
         const awaited = [...(row.keeps ? tables : []), ...(tag === 'en' ? [] : [`words-${tag}.json`])];
-        const kept = await (await tab.waitForFunction(keptWith, { polling: 50 }, awaited)).jsonValue();
+        const kept = await keptOnceHeld(tab, own.url, awaited);
         assert.deepEqual(kept.filter((name) => name.endsWith('.bin')), row.keeps ? tables : [], 'the readings kept');
         await stopServer(own);
         await visit();
@@ -1026,6 +1231,222 @@ test('answers offline after the first load, with the server stopped', async () =
   await page.click('#consult');
   await answerArrives();
   assert.equal((await state()).answer, consultAnswer(chinese, false), 'the kept readings answer offline');
+});
+
+// A consultation in a tab of its own: the question put in as typed, the check box set, Consult
+// clicked; gives the answer once the field has changed.
+async function ask(tab, text, reference = false) {
+  const before = await tab.$eval('#answer', (field) => field.value);
+  await tab.evaluate((text) => {
+    const field = document.getElementById('question');
+    field.value = text;
+    field.dispatchEvent(new Event('input'));
+  }, text);
+  if ((await tab.$eval('#velmarch', (box) => box.checked)) !== reference) await tab.click('#velmarch');
+  await tab.click('#consult');
+  await tab.waitForFunction((before) => document.getElementById('answer').value !== before, {}, before);
+  return tab.$eval('#answer', (field) => field.value);
+}
+
+async function visit(tab, address) {
+  await tab.goto(address);
+  await tab.waitForSelector('html[data-ready="true"]');
+}
+
+test('one visit is enough: with the server stopped, the page answers in its language and with the Han readings its questions used', async () => {
+  const own = await serveFolder(pageDirectory);
+  const context = await browser.createBrowserContext();
+  const chinese = '\u6211\u7684\u53cd\u6d3e\u4e3a\u4ec0\u4e48\u8fd9\u4e48\u65e0\u804a\uff1f';
+  try {
+    const tab = await context.newPage();
+    await tab.setViewport({ width: 390, height: 844, isMobile: true, hasTouch: true });
+    await visit(tab, `${own.url}?lang=ar`);
+    const questions = [['Hello world', false], [chinese, false], ['Hello world', true]];
+    for (const [text, reference] of questions)
+      assert.equal(await ask(tab, text, reference), consultAnswerIn('ar', text, reference), `online: ${text}`);
+    // An Arabic page in a browser set to English does not keep the Han readings ahead: they are
+    // kept because the question used them.
+    assert.equal(await tab.$eval('html', (html) => html.dataset.keepsTables), 'false');
+    assert.deepEqual(await keptOnceHeld(tab, own.url, ['words-ar.json', 'han-readings.bin']), ['han-readings.bin', 'words-ar.json']);
+    await own.stop();
+    await tab.reload();
+    await tab.waitForSelector('html[data-ready="true"]');
+    for (const [text, reference] of questions.reverse())
+      assert.equal(await ask(tab, text, reference), consultAnswerIn('ar', text, reference), `offline: ${text}`);
+  } finally {
+    await context.close();
+    await own.stop();
+  }
+});
+
+// Two copies of the page on one origin, build A in /a/ and build B in /b/, as a host that serves
+// every project from one address has them: each keeps its own files in caches named after its own
+// scope, fetches only its own files, and opens and answers offline after a visit to the other.
+test('two copies on one origin keep apart: each its own caches and its own files, each offline', async () => {
+  const root = mkdtempSync(path.join(tmpdir(), 'ostrevan-two-copies-'));
+  const context = await browser.createBrowserContext();
+  const own = await serveFolder(root);
+  try {
+    const a = otherBuild(pageDirectory, path.join(root, 'a'), 'de');
+    cpSync(pageDirectory, path.join(root, 'b'), { recursive: true });
+    const b = { build: workerOf(pageDirectory).build, words: JSON.parse(readFileSync(path.join(pageDirectory, 'words-de.json'), 'utf8')) };
+    assert.notEqual(a.build, b.build);
+    const copies = [
+      { folder: 'a', ...a, tag: 'de', answer: await answerWithWords(pageDirectory, a.words, Question, true) },
+      { folder: 'b', ...b, tag: 'fr', answer: consultAnswerIn('fr', Question, true) },
+    ];
+    const tab = await context.newPage();
+    for (const copy of copies) {
+      copy.scope = `${own.url}${copy.folder}/`;
+      own.requests.length = 0;
+      await visit(tab, `${copy.scope}?lang=${copy.tag}`);
+      assert.equal(await ask(tab, Question, true), copy.answer, `${copy.folder}: online`);
+      await keptOnceHeld(tab, copy.scope, [`words-${copy.tag}.json`]);
+      const elsewhere = own.requests.filter((request) => !request.startsWith(`/${copy.folder}/`));
+      assert.deepEqual(elsewhere, [], `${copy.folder}: asks for nothing of the other copy`);
+    }
+    const held = await tab.evaluate(async () => {
+      const caches_ = {};
+      for (const name of await caches.keys())
+        caches_[name] = (await (await caches.open(name)).keys()).map((request) => new URL(request.url).pathname).sort();
+      return caches_;
+    });
+    const expected = {};
+    for (const copy of copies) {
+      const files = workerOf(path.join(root, copy.folder)).files;
+      expected[`ostrevan ${copy.scope} ${copy.build}`] = ['', ...files].map((file) => `/${copy.folder}/${file}`).sort();
+      expected[`ostrevan ${copy.scope} kept`] = [`/${copy.folder}/words-${copy.tag}.json`];
+    }
+    assert.deepEqual(held, expected, 'each copy\'s caches, by its scope, with its own files');
+    await own.stop();
+    for (const copy of copies) {
+      await visit(tab, `${copy.scope}?lang=${copy.tag}`);
+      assert.equal(await ask(tab, Question, true), copy.answer, `${copy.folder}: offline`);
+    }
+  } finally {
+    await context.close();
+    await own.stop();
+    rmSync(root, { recursive: true, force: true });
+  }
+});
+
+// The caches an earlier build of the page left, named before caches were named by scope: a page
+// cache for each of two copies, and the kept cache they shared. A worker clears what of them is its
+// own scope's, and leaves the other copy's.
+test('clears what an earlier build left for its own folder, and nothing of another copy\'s', async () => {
+  const root = mkdtempSync(path.join(tmpdir(), 'ostrevan-earlier-'));
+  const context = await browser.createBrowserContext();
+  const own = await serveFolder(root);
+  try {
+    cpSync(pageDirectory, path.join(root, 'a'), { recursive: true });
+    writeFileSync(path.join(root, 'index.html'), '<!DOCTYPE html><title>The host</title>\n');
+    const tab = await context.newPage();
+    await tab.goto(own.url);
+    const earlier = {
+      'ostrevan-0123456789abcdef': ['a/', 'a/index.html', 'a/ostrevan.svg'],
+      'ostrevan-fedcba9876543210': ['b/', 'b/index.html', 'b/ostrevan.svg'],
+      'ostrevan-kept': ['a/words-de.json', 'a/cp932.bin', 'b/words-de.json', 'b/cp932.bin'],
+    };
+    await tab.evaluate(async (earlier, origin) => {
+      for (const [name, files] of Object.entries(earlier)) {
+        const cache = await caches.open(name);
+        for (const file of files) await cache.put(new URL(file, origin).href, new Response(file));
+      }
+    }, earlier, own.url);
+    await visit(tab, `${own.url}a/?lang=de`);
+    await workerInCharge(tab, `${own.url}a/`, workerOf(pageDirectory).build);
+    const left = await tab.evaluate(async () => {
+      const found = {};
+      for (const name of await caches.keys())
+        if (name.startsWith('ostrevan-'))
+          found[name] = (await (await caches.open(name)).keys()).map((request) => new URL(request.url).pathname).sort();
+      return found;
+    });
+    assert.deepEqual(left, {
+      'ostrevan-fedcba9876543210': ['/b/', '/b/index.html', '/b/ostrevan.svg'],
+      'ostrevan-kept': ['/b/cp932.bin', '/b/words-de.json'],
+    });
+  } finally {
+    await context.close();
+    await own.stop();
+    rmSync(root, { recursive: true, force: true });
+  }
+});
+
+// The worker in charge of `scope` is the one of `build` once that build's cache is there and no
+// other of the scope's is: a worker deletes the others as it takes charge.
+function workerInCharge(tab, scope, build) {
+  return tab.waitForFunction(
+    async (scope, build) => {
+      const own = [`ostrevan ${scope} ${build}`, `ostrevan ${scope} kept`];
+      const names = (await caches.keys()).filter((name) => name.startsWith(`ostrevan ${scope} `));
+      const registration = await navigator.serviceWorker.getRegistration(scope);
+      return names.includes(own[0]) && names.every((name) => own.includes(name)) && registration?.active?.state === 'activated';
+    },
+    { polling: 50 },
+    scope,
+    build,
+  );
+}
+
+// A deploy copied file by file, as cp, scp and rsync copy: the service worker first, then the page,
+// the words last. A worker whose page files are not yet all its build's does not install, and the
+// one in charge stays; a worker in charge refuses a words file of another build, and answers with
+// the words of its own as soon as they are there.
+test('a deploy caught half-copied: the worker keeps to its own build\'s files, and the next visit after it answers with the new words', async () => {
+  const root = mkdtempSync(path.join(tmpdir(), 'ostrevan-deploy-'));
+  const site = path.join(root, 'site');
+  const context = await browser.createBrowserContext();
+  const own = await serveFolder(site);
+  const copy = (folder, names) => names.forEach((name) => cpSync(path.join(folder, name), path.join(site, name)));
+  try {
+    const old = otherBuild(pageDirectory, path.join(root, 'old'), 'de');
+    cpSync(path.join(root, 'old'), site, { recursive: true });
+    const tab = await context.newPage();
+    const address = `${own.url}?lang=de`;
+    const oldAnswer = await answerWithWords(pageDirectory, old.words, Question, true);
+    await visit(tab, address);
+    assert.equal(await ask(tab, Question, true), oldAnswer, 'the old build');
+    await workerInCharge(tab, own.url, old.build);
+    await keptOnceHeld(tab, own.url, ['words-de.json']);
+
+    // The new service worker alone: its install finds the old page, and fails.
+    copy(pageDirectory, ['service-worker.js']);
+    const installed = await tab.evaluate(async () => {
+      const registration = await navigator.serviceWorker.ready;
+      const found = new Promise((resolve) => registration.addEventListener('updatefound', () => resolve(registration.installing), { once: true }));
+      await registration.update();
+      const worker = await found;
+      while (worker.state === 'installing') await new Promise((resolve) => worker.addEventListener('statechange', resolve, { once: true }));
+      return worker.state;
+    });
+    assert.equal(installed, 'redundant', 'a worker whose page is not yet there does not install');
+    await visit(tab, address);
+    assert.match(await tab.content(), /<!-- another build -->/, 'the old page still opens');
+    assert.equal(await ask(tab, `${Question} `, true), await answerWithWords(pageDirectory, old.words, `${Question} `, true));
+
+    // Everything but the words: the new worker takes charge, and refuses the old words.
+    const newBuild = workerOf(pageDirectory);
+    copy(pageDirectory, [...newBuild.files, ...newBuild.kept.filter((name) => name !== 'words-de.json')]);
+    await visit(tab, address);
+    await workerInCharge(tab, own.url, newBuild.build);
+    await visit(tab, address);
+    assert.doesNotMatch(await tab.content(), /<!-- another build -->/, 'the new page');
+    assert.equal(await ask(tab, Question, true), `${pageWords.de.languageOffline}\n\n${consultAnswer(Question, true)}`, 'the old words refused');
+
+    // The words too: the next visit answers with them, and they are kept.
+    copy(pageDirectory, ['words-de.json']);
+    await visit(tab, address);
+    assert.equal(await ask(tab, Question, true), consultAnswerIn('de', Question, true), 'the new words');
+    await keptOnceHeld(tab, own.url, ['words-de.json']);
+    await own.stop();
+    await visit(tab, address);
+    assert.equal(await ask(tab, `${Question} `, true), consultAnswerIn('de', `${Question} `, true), 'the new words offline');
+  } finally {
+    await context.close();
+    await own.stop();
+    rmSync(root, { recursive: true, force: true });
+  }
 });
 
 // Chromium itself still calls its vendor's services now and then, whatever the flags; the proxy

@@ -9,7 +9,7 @@ const here = path.dirname(fileURLToPath(import.meta.url));
 
 export function servePage(directory) {
   return new Promise((resolve, reject) => {
-    const child = spawn(process.execPath, [path.join(here, '..', 'serve.mjs'), directory, '0'], {
+    const child = spawn(process.execPath, [path.join(here, '..', 'serve.mjs'), '--port=0', '--', directory], {
       stdio: ['ignore', 'pipe', 'inherit'],
     });
     child.stdout.setEncoding('utf8');
