@@ -38,6 +38,8 @@ namespace {
 // signed comparison picks it out: for 'R'..'U' (0x52..0x55), 'R' lands on -128 and 'U' on -125,
 // while every byte outside the range lands on -124 or above.
 
+#if defined(__SSE2__)
+
 // Adds the taken bytes' sums, the 32 per byte taken off where it was left on.
 void AddTotals(QuestionDigest& sums, std::size_t taken, std::uint32_t whole, std::uint32_t common,
     std::uint32_t rare, std::uint32_t other)
@@ -48,8 +50,6 @@ void AddTotals(QuestionDigest& sums, std::size_t taken, std::uint32_t whole, std
     sums.RareSum += rare;
     sums.OtherSum += other - shift;
 }
-
-#if defined(__SSE2__)
 
 template <unsigned char Lo, unsigned char Hi> __m128i InRange(__m128i x)
 {
