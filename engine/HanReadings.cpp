@@ -84,8 +84,8 @@ std::optional<HanReadings> HanReadings::Read(std::span<const std::uint8_t> bytes
         set += static_cast<std::uint32_t>(std::popcount(word));
     }
     // The numbers, and room to read two bytes past the last of them.
-    const std::span<const std::uint8_t> numbers
-        = reader.Take((std::uint64_t{ set } * readings.Width + 7) / 8);
+    const std::uint64_t numberBytes = (std::uint64_t{ set } * readings.Width + 7) / 8;
+    const std::span<const std::uint8_t> numbers = reader.Take(numberBytes);
     if (reader.Failed() || reader.Left() != 0)
         return std::nullopt;
     readings.Numbers.assign(numbers.begin(), numbers.end());

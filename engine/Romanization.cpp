@@ -59,8 +59,8 @@ SpeltCharacter HangulSyllable(char32_t syllable)
     const HangulParts parts = HangulSyllableParts();
     const std::size_t at = syllable - HangulFirst;
     SpeltCharacter spelt{ Spelling::Ascii, 0, {} };
-    for (const std::string_view part :
-        { parts.leads[at / (21 * 28)], parts.vowels[at / 28 % 21], parts.trails[at % 28] }) {
+    for (const std::string_view part : { parts.leads[at / (std::size_t{ 21 } * 28)],
+             parts.vowels[at / 28 % 21], parts.trails[at % 28] }) {
         std::copy(part.begin(), part.end(), spelt.letters.begin() + spelt.size);
         spelt.size = static_cast<std::uint8_t>(spelt.size + part.size());
     }

@@ -151,7 +151,7 @@ inline __m128i Equal(__m128i x, unsigned char value)
     return _mm_cmpeq_epi8(x, _mm_set1_epi8(static_cast<char>(value)));
 }
 
-inline std::uint64_t Bits(__m128i x, unsigned part)
+inline std::uint64_t Bits(__m128i x, std::size_t part)
 {
     return std::uint64_t{ static_cast<std::uint16_t>(_mm_movemask_epi8(x)) } << (16 * part);
 }
@@ -166,7 +166,7 @@ inline void StoreCodes(const unsigned char* at, __m128i lead2, __m128i lead3, ch
     const __m128i next = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at + 1));
     const __m128i after = Three ? _mm_loadu_si128(reinterpret_cast<const __m128i*>(at + 2)) : v;
     const __m128i zero = _mm_setzero_si128();
-    for (int half = 0; half < 2; ++half) {
+    for (std::size_t half = 0; half < 2; ++half) {
         // Each 16-bit lane holds a byte and the next one.
         const __m128i w = half == 0 ? _mm_unpacklo_epi8(v, next) : _mm_unpackhi_epi8(v, next);
         __m128i code = _mm_and_si128(w, _mm_set1_epi16(0x7F));
@@ -210,7 +210,7 @@ inline bool ReadChunk(const unsigned char* text, DecodedChunk& chunk, std::size_
     const __m128i zero = _mm_setzero_si128();
     __m128i carriageReturns = zero;
     __m128i unreadable = zero;
-    for (unsigned part = 0; part < 4; ++part) {
+    for (std::size_t part = 0; part < 4; ++part) {
         const unsigned char* at = text + 16 * part;
         const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
         high |= Bits(v, part);
@@ -253,7 +253,7 @@ inline bool ReadChunk(const unsigned char* text, DecodedChunk& chunk, std::size_
     std::uint64_t carriageReturnsOfCrLf = 0;
     if (_mm_movemask_epi8(carriageReturns) != 0) {
         std::uint64_t lone = 0;
-        for (unsigned part = 0; part < 4; ++part) {
+        for (std::size_t part = 0; part < 4; ++part) {
             const unsigned char* at = text + 16 * part;
             const __m128i isCarriageReturn
                 = Equal(_mm_loadu_si128(reinterpret_cast<const __m128i*>(at)), '\r');
@@ -267,7 +267,7 @@ inline bool ReadChunk(const unsigned char* text, DecodedChunk& chunk, std::size_
             return false;
         }
     }
-    for (unsigned part = 0; part < 4; ++part) {
+    for (std::size_t part = 0; part < 4; ++part) {
         const unsigned char* at = text + 16 * part;
         char16_t* codes = chunk.codes.data() + 16 * part;
         if (lead3 == 0)

@@ -215,8 +215,9 @@ TEST(DigestKernels, AgreeWithTheDefinition)
     for (const auto& [name, kernel] : kernels) {
         for (std::size_t length = 0; length < 200; ++length) {
             std::string text(length, '\0');
-            for (char& c : text)
-                c = static_cast<char>(random() % 4 == 0 ? random() % 256 : 0x20 + random() % 95);
+            std::generate(text.begin(), text.end(), [&random] {
+                return static_cast<char>(random() % 4 == 0 ? random() % 256 : 0x20 + random() % 95);
+            });
             const auto* bytes = reinterpret_cast<const unsigned char*>(text.data());
             QuestionDigest sums;
             std::size_t lineFeeds = 0;
@@ -233,8 +234,9 @@ TEST(DigestKernels, AgreeWithTheDefinition)
 
             // Within a run: ASCII with LFs, cut by a byte above ASCII or a CR somewhere.
             std::string run(length, 'x');
-            for (char& c : run)
-                c = static_cast<char>(random() % 8 == 0 ? '\n' : 0x20 + random() % 95);
+            std::generate(run.begin(), run.end(), [&random] {
+                return static_cast<char>(random() % 8 == 0 ? '\n' : 0x20 + random() % 95);
+            });
             const std::size_t end = length == 0 ? 0 : random() % (length + 1);
             if (end < length)
                 run[end] = random() % 2 == 0 ? '\r' : static_cast<char>(0x80 + random() % 128);
