@@ -12,7 +12,8 @@
 namespace ostrevan::cli {
 
 // --help, in its order: the synopsis after "Usage:", two sentences on what the command does, the
-// options, the exit status, the languages and where to read more.
+// options, the exit status, the languages, that the letters of every script count and where to
+// read more.
 inline constexpr std::string_view UsageWord = "Usage:";
 inline constexpr std::string_view Summary
     = "Consults the Declarations of Ostrevan about a story problem, given as the\n"
@@ -34,6 +35,9 @@ inline constexpr std::string_view ExitStatus
 inline constexpr std::string_view LanguagesIntro
     = "The answer and these words are in the language --language names, else in the\n"
       "system's language when it is one of these, else in English:";
+inline constexpr std::string_view EveryScript
+    = "The letters of every script count, each as the Latin letters it is romanized\n"
+      "with ({manual} tells how).";
 inline constexpr std::string_view MoreInManualPage
     = "More, such as how the question's text is read: man ostrevan-consult";
 inline constexpr std::string_view MoreInReadme

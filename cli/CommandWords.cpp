@@ -23,6 +23,7 @@ constexpr CommandWords English{
     .EndOfOptionsOption = EndOfOptionsOption,
     .ExitStatus = ExitStatus,
     .LanguagesIntro = LanguagesIntro,
+    .EveryScript = EveryScript,
     .MoreInManualPage = MoreInManualPage,
     .MoreInReadme = MoreInReadme,
     .UnknownOption = UnknownOption,

@@ -26,6 +26,7 @@ struct CommandWords {
     std::string_view EndOfOptionsOption{};
     std::string_view ExitStatus{};
     std::string_view LanguagesIntro{};
+    std::string_view EveryScript{};
     std::string_view MoreInManualPage{};
     std::string_view MoreInReadme{};
 

@@ -125,7 +125,11 @@ std::string Help(const cli::CommandWords& words)
         ((line += line.empty() ? "" : " ") += item);
     }
     ((help += "  ") += line) += "\n\n";
-    help += cli::ThisSystem == cli::System::Windows ? words.MoreInReadme : words.MoreInManualPage;
+    const bool windows = cli::ThisSystem == cli::System::Windows;
+    const std::array<std::pair<std::string_view, std::string_view>, 1> manual
+        = { { { "manual", windows ? "README.txt" : "man ostrevan-consult" } } };
+    (help += cli::FillIn(words.EveryScript, manual)) += "\n";
+    help += windows ? words.MoreInReadme : words.MoreInManualPage;
     return help;
 }
 

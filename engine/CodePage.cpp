@@ -19,43 +19,30 @@ CodePageTable::CodePageTable(std::span<const CodePageMapping> mappings)
 
 namespace {
 
-// Built once and shared by every set of tables.
-const std::array<CodePageTable, 10>& SingleByteTables()
+// Built once and shared by every consultation.
+const std::array<CodePageTable, AllCodePages.size()>& Tables()
 {
-    static const std::array<CodePageTable, 10> tables = [] {
+    static const std::array<CodePageTable, AllCodePages.size()> tables = [] {
         const auto table
             = [](std::size_t i) { return CodePageTable(SingleByteMappings(AllCodePages[i])); };
-        return std::array<CodePageTable, 10>{ table(0), table(1), table(2), table(3), table(4),
-            table(5), table(6), table(7), table(8), table(9) };
+        return std::array<CodePageTable, AllCodePages.size()>{ table(0), table(1), table(2),
+            table(3), table(4) };
     }();
-    static_assert(IndexOf(CodePage::Japanese) == 10, "the single-byte code pages come first");
     return tables;
 }
 
 } // namespace
 
-CodePages::CodePages()
+const CodePageTable& TableOf(CodePage codePage)
 {
-    const auto& singleByte = SingleByteTables();
-    for (std::size_t i = 0; i < singleByte.size(); ++i)
-        Tables[i] = &singleByte[i];
+    return Tables()[IndexOf(codePage)];
 }
 
-void CodePages::Add(CodePage codePage, std::span<const CodePageMapping> mappings)
-{
-    if (!IsDoubleByte(codePage))
-        return;
-    Added.push_back(std::make_unique<CodePageTable>(mappings));
-    Tables[IndexOf(codePage)] = Added.back().get();
-}
-
-CharacterCodes CodePages::Codes(char32_t character) const
+CharacterCodes CodesOf(char32_t character)
 {
     CharacterCodes codes{};
-    for (std::size_t i = 0; i < Tables.size(); ++i) {
-        if (Tables[i] != nullptr)
-            codes[i] = Tables[i]->Code(character);
-    }
+    for (std::size_t i = 0; i < codes.size(); ++i)
+        codes[i] = Tables()[i].Code(character);
     return codes;
 }
 
@@ -63,8 +50,7 @@ char CodePageByte(char32_t character)
 {
     if (character < 0x80)
         return static_cast<char>(character);
-    const std::uint16_t code
-        = SingleByteTables()[IndexOf(CodePage::WesternEuropean)].Code(character);
+    const std::uint16_t code = TableOf(CodePage::WesternEuropean).Code(character);
     return code == 0 ? '?' : static_cast<char>(code);
 }
 

@@ -1,9 +1,7 @@
 #pragma once
 
 // The data the code pages and their choice are built from, written at build time by
-// tools/code-pages/make-code-pages.py from Python's codecs and Unicode's Scripts.txt. The
-// double-byte mappings are in a library of their own (ostrevan-code-pages), so that a program can
-// do without them.
+// tools/code-pages/make-code-pages.py from Python's codecs and Unicode's Scripts.txt.
 
 #include "engine/CodePage.h"
 
@@ -11,18 +9,10 @@
 
 namespace ostrevan {
 
-// The scripts the choice of a code page looks for; Kana is Hiragana and Katakana together.
+// The one script the choice of a code page looks for.
 enum class Script : std::uint8_t {
     Other,
     Latin,
-    Greek,
-    Cyrillic,
-    Hebrew,
-    Arabic,
-    Thai,
-    Hangul,
-    Kana,
-    Han,
 };
 
 struct ScriptRange {
@@ -33,9 +23,8 @@ struct ScriptRange {
 
 // Sorted by character; empty for a code page the function does not hold.
 std::span<const CodePageMapping> SingleByteMappings(CodePage codePage);
-std::span<const CodePageMapping> DoubleByteMappings(CodePage codePage);
 
-// Sorted, non-overlapping ranges above ASCII for the scripts above; anything else is Other.
+// Sorted, non-overlapping ranges above ASCII of the Latin script; anything else is Other.
 std::span<const ScriptRange> ScriptRanges();
 
 } // namespace ostrevan

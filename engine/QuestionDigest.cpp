@@ -1,11 +1,9 @@
 #include "engine/QuestionDigest.h"
 
+#include "engine/DigestKernels.h"
+
 #include <array>
 #include <cstddef>
-
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
 
 namespace ostrevan {
 
@@ -64,94 +62,38 @@ void AddByteShares(const unsigned char* bytes, std::size_t size, QuestionDigest&
     }
 }
 
-#if defined(__SSE2__)
-
-// The sixteen bytes of x that lie in lo..hi. Adding 0x80 - lo moves that range to the bottom of the
-// signed bytes, so one signed comparison picks it out: for 'R'..'U' (0x52..0x55), 'R' lands on -128
-// and 'U' on -125, while every byte outside the range lands on -124 or above.
-template <unsigned char Lo, unsigned char Hi> __m128i InRange(__m128i x)
+// Whole blocks through the widest kernel the processor has, then the narrow one; the rest is left
+// to the byte loop.
+std::size_t AddBlocks(const unsigned char* bytes, std::size_t size, QuestionDigest& sums,
+    digest_kernels::Stop stop, std::size_t& lineFeeds)
 {
-    static_assert(Lo <= Hi);
-    const __m128i moved = _mm_add_epi8(x, _mm_set1_epi8(static_cast<char>(0x80 - Lo)));
-    return _mm_cmplt_epi8(moved, _mm_set1_epi8(static_cast<char>(-128 + (Hi - Lo + 1))));
-}
-
-__m128i EqualTo(__m128i x, unsigned char value)
-{
-    return _mm_cmpeq_epi8(x, _mm_set1_epi8(static_cast<char>(value)));
-}
-
-// Each sum is linear in the bytes, so sixteen bytes at a time can add up what each byte would add.
-// _mm_sad_epu8 adds the distances between eight pairs of bytes into a 64-bit lane (against zero,
-// simply the eight bytes), and cannot take a byte below zero: so WholeSum and OtherSum add bytes
-// counted from 0 rather than from 32, and the 32 per byte is taken off once at the end; a letter
-// adds 32 to OtherSum, which that leaves at nothing. Lanes of 64 bits cannot overflow, and only
-// their low 32 bits are read, since the running sums are kept modulo 2^32.
-// Returns how many bytes it took: whole blocks of sixteen; the rest is left to the byte loop.
-std::size_t AddVectorShares(const unsigned char* bytes, std::size_t size, QuestionDigest& sums)
-{
-    const std::size_t vectors = size / 16;
-    const __m128i zero = _mm_setzero_si128();
-    __m128i whole = zero;
-    __m128i common = zero;
-    __m128i rare = zero;
-    __m128i other = zero;
-    for (std::size_t i = 0; i < vectors; ++i) {
-        const __m128i c = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + 16 * i));
-        // Clearing bit 5 upper-cases a letter, and only letters land in 'A'..'Z' that way: 'q'
-        // (0x71) becomes 'Q' (0x51), while '{' (0x7B) becomes '[' (0x5B) and 0xE1 becomes 0xC1.
-        const __m128i w = _mm_and_si128(c, _mm_set1_epi8(static_cast<char>(0xDF)));
-        const __m128i letter = InRange<'A', 'Z'>(w);
-        // Setting bit 0 pairs D with E, H with I, N with O and R with S, T with U, so one test per
-        // pair; R to U are also consecutive, which one range test covers. A and L stand alone.
-        const __m128i v = _mm_or_si128(w, _mm_set1_epi8(1));
-        const __m128i commonLetter = _mm_or_si128(
-            _mm_or_si128(_mm_or_si128(EqualTo(v, 'E'), EqualTo(v, 'I')), EqualTo(v, 'O')),
-            _mm_or_si128(_mm_or_si128(EqualTo(w, 'A'), EqualTo(w, 'L')), InRange<'R', 'U'>(w)));
-        const __m128i rareLetter = _mm_andnot_si128(commonLetter, letter);
-        const __m128i letterBit5 = _mm_and_si128(letter, _mm_set1_epi8(0x20));
-        const __m128i folded = _mm_andnot_si128(letterBit5, c);
-        const __m128i nonLetters = _mm_andnot_si128(letter, c);
-        // Common letters are 'A' (65) and up, so c - 31 is at least 34; rare ones are 'B' (66) and
-        // up once folded, so w - 32 is at least 34. Neither wraps below zero as a byte.
-        const __m128i commonShare = _mm_and_si128(_mm_sub_epi8(c, _mm_set1_epi8(31)), commonLetter);
-        const __m128i rareShare = _mm_and_si128(_mm_sub_epi8(w, _mm_set1_epi8(32)), rareLetter);
-        whole = _mm_add_epi64(whole, _mm_sad_epu8(folded, zero));
-        common = _mm_add_epi64(common, _mm_sad_epu8(commonShare, zero));
-        rare = _mm_add_epi64(rare, _mm_sad_epu8(rareShare, zero));
-        // Each byte adds |nonLetters - letterBit5|: a letter 32 and anything else itself, so "a1"
-        // adds 32 + 49, and the 32 per byte taken off at the end leaves 0 + 17.
-        other = _mm_add_epi64(other, _mm_sad_epu8(nonLetters, letterBit5));
-    }
-    const auto total = [](__m128i lanes) {
-        return static_cast<std::uint32_t>(_mm_cvtsi128_si32(lanes))
-            + static_cast<std::uint32_t>(_mm_cvtsi128_si32(_mm_srli_si128(lanes, 8)));
-    };
-    const std::size_t taken = vectors * 16;
-    const auto shift = static_cast<std::uint32_t>(taken) * 32u;
-    sums.WholeSum += total(whole) - shift;
-    sums.CommonSum += total(common);
-    sums.RareSum += total(rare);
-    sums.OtherSum += total(other) - shift;
+    std::size_t taken
+        = digest_kernels::Wide() ? digest_kernels::AddWide(bytes, size, sums, stop, lineFeeds) : 0;
+    taken += digest_kernels::AddNarrow(bytes + taken, size - taken, sums, stop, lineFeeds);
     return taken;
 }
-
-#else
-
-std::size_t AddVectorShares(const unsigned char*, std::size_t, QuestionDigest&)
-{
-    return 0;
-}
-
-#endif
 
 } // namespace
 
 void QuestionDigester::Feed(std::string_view chunk)
 {
     const auto* bytes = reinterpret_cast<const unsigned char*>(chunk.data());
-    const std::size_t taken = AddVectorShares(bytes, chunk.size(), Running);
+    std::size_t lineFeeds = 0;
+    const std::size_t taken
+        = AddBlocks(bytes, chunk.size(), Running, digest_kernels::Stop::AtTheEnd, lineFeeds);
     AddByteShares(bytes + taken, chunk.size() - taken, Running);
+}
+
+std::size_t QuestionDigester::FeedAsciiRun(std::string_view text, std::size_t& lineFeeds)
+{
+    const auto* bytes = reinterpret_cast<const unsigned char*>(text.data());
+    const std::size_t blocks
+        = AddBlocks(bytes, text.size(), Running, digest_kernels::Stop::WhereTheRunEnds, lineFeeds);
+    std::size_t run = blocks;
+    for (; run < text.size() && bytes[run] < 0x80 && bytes[run] != '\r'; ++run)
+        lineFeeds += bytes[run] == '\n' ? 1 : 0;
+    AddByteShares(bytes + blocks, run - blocks, Running);
+    return run;
 }
 
 void QuestionDigester::Add(unsigned char byte, std::uint32_t times)

@@ -3,8 +3,10 @@
 // The digest reduces a question to four sums, and those four numbers alone decide which
 // declarations an answer shows and where its reference points. Every byte of the question is a
 // character (NUL and control characters included); the sums are kept modulo 2^31, so no question
-// is too long. Turning the user's Unicode text into these bytes is the code page's job.
+// is too long. Turning the user's Unicode text into these bytes is the romanization's and the code
+// page's job (engine/QuestionEncoder.h).
 
+#include <cstddef>
 #include <cstdint>
 #include <string_view>
 
@@ -28,6 +30,9 @@ struct QuestionDigest {
 class QuestionDigester {
 public:
     void Feed(std::string_view chunk);
+    // Feeds the longest run of ASCII other than CR at the start of `text` and returns its length,
+    // adding how many LFs it holds to `lineFeeds`.
+    std::size_t FeedAsciiRun(std::string_view text, std::size_t& lineFeeds);
     // As Feed would with `times` copies of the byte; `times` counts modulo 2^32, as the sums do.
     void Add(unsigned char byte, std::uint32_t times);
     // Takes back what Feed(chunk) added.

@@ -1,16 +1,17 @@
 // What the web page asks of the engine and of the window's shared rules, as plain C functions the
 // page's script can call in the WebAssembly module. The text comes in through a fixed buffer, a
 // piece at a time, so a question of any length takes the same memory; the answer goes out as the
-// engine's own bytes, in UTF-8. The module holds the single-byte code pages and English; a
-// double-byte table, or another language's words, is handed in by the script once the page needs
-// it. The module also chooses the page's language, by the rule every program follows. Reading the
-// page's fields, fetching tables and words and showing the answer are the script's work.
+// engine's own bytes, in UTF-8. The module holds the code pages, the romanization of every script
+// but Han, and English; the Han readings, or another language's words, are handed in by the
+// script once the page needs them. The module also chooses the page's language, by the rule every
+// program follows. Reading the page's fields, fetching the readings and words and showing the
+// answer are the script's work.
 
 #include "engine/Answer.h"
-#include "engine/CodePage.h"
 #include "engine/DeclarationTable.h"
 #include "engine/Language.h"
 #include "engine/LanguageChoice.h"
+#include "engine/Romanization.h"
 #include "engine/TextConsultation.h"
 #include "window/WindowLayout.h"
 
@@ -32,10 +33,10 @@ using namespace ostrevan;
 constexpr std::size_t PieceCapacity = std::size_t{ 64 } * 1024;
 std::array<char16_t, PieceCapacity> textPiece;
 
-CodePages codePages;
-TextConsultation textConsultation(FinalLineBreak::Keep, codePages);
-// What the script hands in: a double-byte table as it fetched it (pairs of little-endian 16-bit
-// numbers, the character and its code), a language's words or the writer's preferences.
+Romanization romanization;
+TextConsultation textConsultation(FinalLineBreak::Keep, romanization);
+// What the script hands in: the Han readings as it fetched them, a language's words or the
+// writer's preferences.
 std::vector<unsigned char> input;
 std::string answer;
 
@@ -80,17 +81,14 @@ EMSCRIPTEN_KEEPALIVE char16_t* ostrevan_text_piece()
 // A consultation of a text: begin, feed its UTF-16 a piece at a time, then finish.
 EMSCRIPTEN_KEEPALIVE void ostrevan_begin_text()
 {
-    textConsultation = TextConsultation(FinalLineBreak::Keep, codePages);
+    textConsultation = TextConsultation(FinalLineBreak::Keep, romanization);
 }
 
-// How many double-byte tables the text fed so far needs and lacks; the code pages are in
-// ostrevan_numbers. The script fetches them and consults again.
-EMSCRIPTEN_KEEPALIVE int ostrevan_missing_code_pages()
+// Whether the text fed so far holds a Han character, whose letters are in the Han readings the
+// module lacks. The script fetches them and consults again.
+EMSCRIPTEN_KEEPALIVE int ostrevan_needs_han_readings()
 {
-    const std::vector<CodePage> missing = textConsultation.MissingCodePages();
-    for (std::size_t i = 0; i < missing.size() && i < numbers.size(); ++i)
-        numbers[i] = static_cast<int>(missing[i]);
-    return static_cast<int>(missing.size());
+    return textConsultation.NeedsHanReadings() ? 1 : 0;
 }
 
 // Room for `size` bytes of input, which the call after it takes in.
@@ -100,16 +98,13 @@ EMSCRIPTEN_KEEPALIVE unsigned char* ostrevan_input(std::size_t size)
     return input.data();
 }
 
-EMSCRIPTEN_KEEPALIVE void ostrevan_add_code_page(int codePage)
+// The Han readings in the input, as the file the page fetched holds them: 1 when taken, 0 when
+// they are not such a table.
+EMSCRIPTEN_KEEPALIVE int ostrevan_add_han_readings()
 {
-    std::vector<CodePageMapping> mappings(input.size() / 4);
-    for (std::size_t i = 0; i < mappings.size(); ++i) {
-        const unsigned char* at = input.data() + 4 * i;
-        mappings[i] = { static_cast<char16_t>(at[0] | at[1] << 8),
-            static_cast<std::uint16_t>(at[2] | at[3] << 8) };
-    }
-    codePages.Add(static_cast<CodePage>(codePage), mappings);
+    const bool taken = romanization.AddHanReadings(input);
     input = {};
+    return taken ? 1 : 0;
 }
 
 // The writer's preferences in the input, NUL between them; the chosen language's tag is the

@@ -1,8 +1,9 @@
 // The oracle's engine and the window's shared rules, from the WebAssembly module. Text goes in as
 // its UTF-16 code units, a piece at a time; answers come back as the engine's bytes, UTF-8 (English
-// ones hold only ASCII). The engine answers in English until it is given another language's words. A question in Chinese, Japanese or Korean needs a double-byte
-// code-page table, fetched beside this file the first time one does (options.fetchCodePage can
-// fetch it otherwise, as the tests under node do). Nothing here knows about the page.
+// ones hold only ASCII). The engine answers in English until it is given another language's words.
+// A question that holds a Han character needs the Han readings, fetched beside this file the first
+// time one does (options.fetchHanReadings can fetch them otherwise, as the tests under node do).
+// Nothing here knows about the page.
 //
 // The module is a standalone one: it asks its host only to be told when its memory grows and to
 // stop when it cannot go on, so these few lines load it and no generated glue is needed.
@@ -51,26 +52,27 @@ export async function loadOracle(options = {}) {
   const capacity = wasm.ostrevan_piece_capacity();
   const utf8 = new TextDecoder();
   const encoder = new TextEncoder();
-  const fetchCodePage =
-    options.fetchCodePage ??
-    (async (number) => {
-      const response = await fetch(new URL(`cp${number}.bin`, import.meta.url));
-      if (!response.ok) throw new Error(`code page ${number}: ${response.status}`);
+  const fetchHanReadings =
+    options.fetchHanReadings ??
+    (async () => {
+      const response = await fetch(new URL('han-readings.bin', import.meta.url));
+      if (!response.ok) throw new Error(`the Han readings: ${response.status}`);
       return new Uint8Array(await response.arrayBuffer());
     });
-  const tables = new Map(); // code page -> the promise of its table's arrival in the engine
+  let hanReadings = null; // the promise of their arrival in the engine
 
-  function addCodePage(number) {
-    if (!tables.has(number)) {
-      const arrival = fetchCodePage(number).then((table) => {
+  function addHanReadings() {
+    if (!hanReadings) {
+      hanReadings = fetchHanReadings().then((table) => {
         bytes().set(table, wasm.ostrevan_input(table.length));
-        wasm.ostrevan_add_code_page(number);
+        if (wasm.ostrevan_add_han_readings() !== 1) throw new Error('the Han readings are not a table');
       });
       // A failed fetch may be tried again by the next consultation.
-      arrival.catch(() => tables.delete(number));
-      tables.set(number, arrival);
+      hanReadings.catch(() => {
+        hanReadings = null;
+      });
     }
-    return tables.get(number);
+    return hanReadings;
   }
 
   // Hands the module the strings, UTF-8 with NUL between them.
@@ -88,6 +90,7 @@ export async function loadOracle(options = {}) {
     return Array.from(ints().subarray(at, at + count));
   }
 
+  // Feeds the whole text; true when it needs the Han readings the engine lacks.
   function feedText(text) {
     wasm.ostrevan_begin_text();
     const piece = wasm.ostrevan_text_piece() >> 1;
@@ -97,18 +100,16 @@ export async function loadOracle(options = {}) {
       for (let i = start; i < end; ++i) into[piece + i - start] = text.charCodeAt(i);
       wasm.ostrevan_feed_text(end - start);
     }
-    return numbers(wasm.ostrevan_missing_code_pages());
+    return wasm.ostrevan_needs_han_readings() === 1;
   }
 
-  // The answer to a text, as the engine's bytes with CR LF line breaks. It waits for any table the
-  // text needs, and the text is fed again once the table is there; it rejects, never answering
-  // wrongly, when a table cannot be fetched.
+  // The answer to a text, as the engine's bytes with CR LF line breaks. It waits for the Han
+  // readings if the text needs them, and the text is fed again once they are there; it rejects,
+  // never answering wrongly, when they cannot be fetched.
   async function consultText(text, reference) {
-    let missing = feedText(text);
-    if (missing.length > 0) {
-      await Promise.all(missing.map(addCodePage));
-      missing = feedText(text);
-      if (missing.length > 0) throw new Error(`code pages ${missing} did not arrive`);
+    if (feedText(text)) {
+      await addHanReadings();
+      if (feedText(text)) throw new Error('the Han readings did not arrive');
     }
     return answerBytes(wasm.ostrevan_finish_text(reference ? 1 : 0));
   }

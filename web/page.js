@@ -12,8 +12,8 @@
 // language come inside it and are in place before the first paint; the declarations and answer
 // texts of a language other than English are one file, fetched at once, which Consult waits for.
 // On a touch screen (a coarse pointer) the welcome says "tap", and the style sheet hides the
-// captions' accelerator marks. Where a writer is likely to ask in Chinese, Japanese or Korean, the
-// service worker is asked, once the page is idle, to keep the double-byte tables for use offline.
+// captions' accelerator marks. Where a writer is likely to ask in Chinese or Japanese, the service
+// worker is asked, once the page is idle, to keep the Han readings for use offline.
 
 import { Commands, loadOracle } from './oracle.js';
 
@@ -33,7 +33,7 @@ function embeddedEngine() {
 }
 const loading = loadOracle(embeddedEngine());
 
-// Opened from disk, the page answers but can fetch nothing (no double-byte table, no service
+// Opened from disk, the page answers but can fetch nothing (not the Han readings, no service
 // worker), and the notice that says it must be served for that stays.
 if (location.protocol !== 'file:') document.getElementById('needs-server').hidden = true;
 
@@ -198,9 +198,9 @@ function showAnswer(notice, text, english) {
   answer.scrollIntoView({ block: 'nearest' });
 }
 
-// A question in Chinese, Japanese or Korean may wait here for its code-page table, and any question
+// A question that holds a Han character may wait here for the Han readings, and any question
 // for its language's words; the answer stays as it was until the new one is known. Words that
-// cannot be had give an English answer under a notice that says so; a table that cannot be had
+// cannot be had give an English answer under a notice that says so; readings that cannot be had
 // gives the notice alone, in the answer's place, where the writer looks, and the question stays
 // to be asked again.
 async function consultClick() {
@@ -334,15 +334,15 @@ apply(oracle.opened());
 document.documentElement.dataset.ready = 'true';
 performance.mark('ostrevan-ready');
 
-// The four double-byte tables, kept for use offline where a writer is likely to ask in Chinese,
-// Japanese or Korean: the page runs as an installed app, or in one of those languages, or the
-// browser's languages include one. A question in kanji alone, or in Traditional Chinese, may need
-// any of the four. The decision is the page's, once it is idle; the fetching is the service
-// worker's, in the background, so that neither the first load nor start-up waits for them.
+// The Han readings, kept for use offline where a writer is likely to ask in Chinese or Japanese:
+// the page runs as an installed app, or in one of those languages, or the browser's languages
+// include one (a Korean question needs them only for its rare hanja, which the page then fetches).
+// The decision is the page's, once it is idle; the fetching is the service worker's, in the
+// background, so that neither the first load nor start-up waits for them.
 function keepTablesWhenIdle() {
   const likely =
     matchMedia('(display-mode: standalone)').matches ||
-    [language, ...navigator.languages].some((tag) => /^(zh|ja|ko)\b/i.test(tag));
+    [language, ...navigator.languages].some((tag) => /^(zh|ja)\b/i.test(tag));
   document.documentElement.dataset.keepsTables = likely; // shown on the page, as its readiness is
   if (!likely) return;
   navigator.serviceWorker.ready.then((registration) => registration.active.postMessage('keep-tables'));

@@ -71,29 +71,34 @@ check "CR LF stays CR LF" agree crlf 'line one\r\nline two' 'line one\r\nline tw
 check "a lone CR becomes CR LF" agree cr 'a\r\nb\r\nc' 'a\rb\rc'
 check "UTF-8 becomes Windows-1252" agree latin '\xe9t\xe9 \x80\xa0' '\xc3\xa9t\xc3\xa9 \xe2\x82\xac\xc2\xa0' "$(printf 'été €\xc2\xa0')"
 check "characters outside the code page become ?" agree outside '?x?' '\xe2\x86\x92x\xf0\x9f\x98\x80'
-# Each script in the code page it calls for, with the bytes Python's codecs give.
-check "code page 1250: Zażółć gęślą jaźń" agree cp1250 'Za\xbf\xf3\xb3\xe6 g\xea\x9cl\xb9 ja\x9f\xf1' 'Za\xc5\xbc\xc3\xb3\xc5\x82\xc4\x87 g\xc4\x99\xc5\x9bl\xc4\x85 ja\xc5\xba\xc5\x84' "$(printf 'Za\xc5\xbc\xc3\xb3\xc5\x82\xc4\x87 g\xc4\x99\xc5\x9bl\xc4\x85 ja\xc5\xba\xc5\x84')"
-check "code page 1250: Příliš žluťoučký kůň" agree cp1250 'P\xf8\xedli\x9a \x9elu\x9dou\xe8k\xfd k\xf9\xf2' 'P\xc5\x99\xc3\xadli\xc5\xa1 \xc5\xbelu\xc5\xa5ou\xc4\x8dk\xc3\xbd k\xc5\xaf\xc5\x88' "$(printf 'P\xc5\x99\xc3\xadli\xc5\xa1 \xc5\xbelu\xc5\xa5ou\xc4\x8dk\xc3\xbd k\xc5\xaf\xc5\x88')"
-check "code page 1254: Ağaç ve şiir" agree cp1254 'A\xf0a\xe7 ve \xfeiir' 'A\xc4\x9fa\xc3\xa7 ve \xc5\x9fiir' "$(printf 'A\xc4\x9fa\xc3\xa7 ve \xc5\x9fiir')"
-check "code page 1257: Ąžuolas ėjo į mišką" agree cp1257 '\xc0\xfeuolas \xebjo \xe1 mi\xf0k\xe0' '\xc4\x84\xc5\xbeuolas \xc4\x97jo \xc4\xaf mi\xc5\xa1k\xc4\x85' "$(printf '\xc4\x84\xc5\xbeuolas \xc4\x97jo \xc4\xaf mi\xc5\xa1k\xc4\x85')"
-check "code page 1258: Đường xa ơi" agree cp1258 '\xd0\xfd?ng xa \xf5i' '\xc4\x90\xc6\xb0\xe1\xbb\x9dng xa \xc6\xa1i' "$(printf '\xc4\x90\xc6\xb0\xe1\xbb\x9dng xa \xc6\xa1i')"
-check "code page 1251: Мой герой" agree cp1251 '\xcc\xee\xe9 \xe3\xe5\xf0\xee\xe9' '\xd0\x9c\xd0\xbe\xd0\xb9 \xd0\xb3\xd0\xb5\xd1\x80\xd0\xbe\xd0\xb9' "$(printf '\xd0\x9c\xd0\xbe\xd0\xb9 \xd0\xb3\xd0\xb5\xd1\x80\xd0\xbe\xd0\xb9')"
-check "code page 1251: Где финал" agree cp1251 '\xc3\xe4\xe5 \xf4\xe8\xed\xe0\xeb' '\xd0\x93\xd0\xb4\xd0\xb5 \xd1\x84\xd0\xb8\xd0\xbd\xd0\xb0\xd0\xbb' "$(printf '\xd0\x93\xd0\xb4\xd0\xb5 \xd1\x84\xd0\xb8\xd0\xbd\xd0\xb0\xd0\xbb')"
-check "code page 1253: Ο ήρωας μου" agree cp1253 '\xcf \xde\xf1\xf9\xe1\xf2 \xec\xef\xf5' '\xce\x9f \xce\xae\xcf\x81\xcf\x89\xce\xb1\xcf\x82 \xce\xbc\xce\xbf\xcf\x85' "$(printf '\xce\x9f \xce\xae\xcf\x81\xcf\x89\xce\xb1\xcf\x82 \xce\xbc\xce\xbf\xcf\x85')"
-check "code page 1255: הגיבור שלי" agree cp1255 '\xe4\xe2\xe9\xe1\xe5\xf8 \xf9\xec\xe9' '\xd7\x94\xd7\x92\xd7\x99\xd7\x91\xd7\x95\xd7\xa8 \xd7\xa9\xd7\x9c\xd7\x99' "$(printf '\xd7\x94\xd7\x92\xd7\x99\xd7\x91\xd7\x95\xd7\xa8 \xd7\xa9\xd7\x9c\xd7\x99')"
-check "code page 1256: بطلي الحزين" agree cp1256 '\xc8\xd8\xe1\xed \xc7\xe1\xcd\xd2\xed\xe4' '\xd8\xa8\xd8\xb7\xd9\x84\xd9\x8a \xd8\xa7\xd9\x84\xd8\xad\xd8\xb2\xd9\x8a\xd9\x86' "$(printf '\xd8\xa8\xd8\xb7\xd9\x84\xd9\x8a \xd8\xa7\xd9\x84\xd8\xad\xd8\xb2\xd9\x8a\xd9\x86')"
-check "code page 874: ตัวละครของฉัน" agree cp874 '\xb5\xd1\xc7\xc5\xd0\xa4\xc3\xa2\xcd\xa7\xa9\xd1\xb9' '\xe0\xb8\x95\xe0\xb8\xb1\xe0\xb8\xa7\xe0\xb8\xa5\xe0\xb8\xb0\xe0\xb8\x84\xe0\xb8\xa3\xe0\xb8\x82\xe0\xb8\xad\xe0\xb8\x87\xe0\xb8\x89\xe0\xb8\xb1\xe0\xb8\x99' "$(printf '\xe0\xb8\x95\xe0\xb8\xb1\xe0\xb8\xa7\xe0\xb8\xa5\xe0\xb8\xb0\xe0\xb8\x84\xe0\xb8\xa3\xe0\xb8\x82\xe0\xb8\xad\xe0\xb8\x87\xe0\xb8\x89\xe0\xb8\xb1\xe0\xb8\x99')"
-check "code page 932: 私の物語" agree cp932 '\x8e\x84\x82\xcc\x95\xa8\x8c\xea' '\xe7\xa7\x81\xe3\x81\xae\xe7\x89\xa9\xe8\xaa\x9e' "$(printf '\xe7\xa7\x81\xe3\x81\xae\xe7\x89\xa9\xe8\xaa\x9e')"
-check "code page 932: ｶﾀｶﾅの話" agree cp932 '\xb6\xc0\xb6\xc5\x82\xcc\x98b' '\xef\xbd\xb6\xef\xbe\x80\xef\xbd\xb6\xef\xbe\x85\xe3\x81\xae\xe8\xa9\xb1' "$(printf '\xef\xbd\xb6\xef\xbe\x80\xef\xbd\xb6\xef\xbe\x85\xe3\x81\xae\xe8\xa9\xb1')"
-check "code page 936: 我的故事" agree cp936 '\xce\xd2\xb5\xc4\xb9\xca\xca\xc2' '\xe6\x88\x91\xe7\x9a\x84\xe6\x95\x85\xe4\xba\x8b' "$(printf '\xe6\x88\x91\xe7\x9a\x84\xe6\x95\x85\xe4\xba\x8b')"
-check "code page 936: 山田" agree cp936 '\xc9\xbd\xcc\xef' '\xe5\xb1\xb1\xe7\x94\xb0' "$(printf '\xe5\xb1\xb1\xe7\x94\xb0')"
-check "code page 936: 畑 込山" agree cp936 '\xaex \xdez\xc9\xbd' '\xe7\x95\x91 \xe8\xbe\xbc\xe5\xb1\xb1' "$(printf '\xe7\x95\x91 \xe8\xbe\xbc\xe5\xb1\xb1')"
-check "code page 950: 我的故事書" agree cp950 '\xa7\xda\xaa\xba\xacG\xa8\xc6\xae\xd1' '\xe6\x88\x91\xe7\x9a\x84\xe6\x95\x85\xe4\xba\x8b\xe6\x9b\xb8' "$(printf '\xe6\x88\x91\xe7\x9a\x84\xe6\x95\x85\xe4\xba\x8b\xe6\x9b\xb8')"
-check "code page 950: 臺灣" agree cp950 '\xbbO\xc6W' '\xe8\x87\xba\xe7\x81\xa3' "$(printf '\xe8\x87\xba\xe7\x81\xa3')"
-check "code page 949: 나의 이야기" agree cp949 '\xb3\xaa\xc0\xc7 \xc0\xcc\xbe\xdf\xb1\xe2' '\xeb\x82\x98\xec\x9d\x98 \xec\x9d\xb4\xec\x95\xbc\xea\xb8\xb0' "$(printf '\xeb\x82\x98\xec\x9d\x98 \xec\x9d\xb4\xec\x95\xbc\xea\xb8\xb0')"
-check "code page 949: 韓國 사람" agree cp949 '\xf9\xdb\xcf\xd0 \xbb\xe7\xb6\xf7' '\xe9\x9f\x93\xe5\x9c\x8b \xec\x82\xac\xeb\x9e\x8c' "$(printf '\xe9\x9f\x93\xe5\x9c\x8b \xec\x82\xac\xeb\x9e\x8c')"
-check "code page 1251: Мой ł" agree cp1251 '\xcc\xee\xe9 ?' '\xd0\x9c\xd0\xbe\xd0\xb9 \xc5\x82' "$(printf '\xd0\x9c\xd0\xbe\xd0\xb9 \xc5\x82')"
-check "code page 1252: 😀 → ok" agree cp1252 '? ? ok' '\xf0\x9f\x98\x80 \xe2\x86\x92 ok' "$(printf '\xf0\x9f\x98\x80 \xe2\x86\x92 ok')"
+# Questions in every script: each letter of a script other than Latin is the ASCII letters ICU 72
+# romanizes it with, alone, and the rest is in the code page of what is left, as Python's codecs
+# write it. Each is answered as --raw answers those bytes.
+check "code page 1250: Zażółć gęślą jaźń" agree code-page-1250 'Za\xbf\xf3\xb3\xe6 g\xea\x9cl\xb9 ja\x9f\xf1' 'Zażółć gęślą jaźń' "$(printf 'Zażółć gęślą jaźń')"
+check "code page 1250: Příliš žluťoučký kůň" agree code-page-1250 'P\xf8\xedli\x9a \x9elu\x9dou\xe8k\xfd k\xf9\xf2' 'Příliš žluťoučký kůň' "$(printf 'Příliš žluťoučký kůň')"
+check "code page 1254: Ağaç ve şiir" agree code-page-1254 'A\xf0a\xe7 ve \xfeiir' 'Ağaç ve şiir' "$(printf 'Ağaç ve şiir')"
+check "code page 1257: Ąžuolas ėjo į mišką" agree code-page-1257 '\xc0\xfeuolas \xebjo \xe1 mi\xf0k\xe0' 'Ąžuolas ėjo į mišką' "$(printf 'Ąžuolas ėjo į mišką')"
+check "code page 1258: Đường xa ơi" agree code-page-1258 '\xd0\xfd?ng xa \xf5i' 'Đường xa ơi' "$(printf 'Đường xa ơi')"
+check "Cyrillic: Мой герой не хочет уходить из таверны" agree cyrillic 'Moj geroj ne hocet uhodit? iz taverny' 'Мой герой не хочет уходить из таверны' "$(printf 'Мой герой не хочет уходить из таверны')"
+check "Cyrillic, capital and small letters: МОСКВА москва" agree cyrillic-capital-and-small-letters 'MOSKVA moskva' 'МОСКВА москва' "$(printf 'МОСКВА москва')"
+check "Cyrillic as the Latin letters it is spelt with: Москва" agree cyrillic-as-the-latin-letters-it-is-spelt-with 'Moskva' 'Москва' "$(printf 'Москва')"
+check "Ukrainian: Моя героїня не знає, куди йти" agree ukrainian 'Moa geroina ne znae, kudi jti' 'Моя героїня не знає, куди йти' "$(printf 'Моя героїня не знає, куди йти')"
+check "Greek: Ο ήρωάς μου δεν θέλει να φύγει" agree greek 'O eroas moy den thelei na phygei' 'Ο ήρωάς μου δεν θέλει να φύγει' "$(printf 'Ο ήρωάς μου δεν θέλει να φύγει')"
+check "Hebrew: הגיבור שלי לא רוצה לעזוב" agree hebrew 'hgybwr sly l? rwzh l?zwb' 'הגיבור שלי לא רוצה לעזוב' "$(printf 'הגיבור שלי לא רוצה לעזוב')"
+check "Arabic: بطلي لا يريد أن يغادر" agree arabic 'btly la yryd an yghadr' 'بطلي لا يريد أن يغادر' "$(printf 'بطلي لا يريد أن يغادر')"
+check "Thai, tone marks without letters: ตัวเอกของฉันไม่อยากออกจากบ้าน" agree thai-tone-marks-without-letters 'tawexkkhxngchanim?xyakxxkcakb?an' 'ตัวเอกของฉันไม่อยากออกจากบ้าน' "$(printf 'ตัวเอกของฉันไม่อยากออกจากบ้าน')"
+check "Japanese: 主人公が逃げる理由が見つからない。" agree japanese 'zhurengonggataogeruliyougajiantsukaranai?' '主人公が逃げる理由が見つからない。' "$(printf '主人公が逃げる理由が見つからない。')"
+check "Japanese: a combining mark after a kana, が, and 々" agree japanese-a-combining-mark-after-a-kana-and 'ka? ga ren?' 'か\xe3\x82\x99 が 人々' "$(printf 'か\xe3\x82\x99 が 人々')"
+check "Simplified Chinese: 我的主角不想离开家" agree simplified-chinese 'wodezhujiaobuxianglikaijia' '我的主角不想离开家' "$(printf '我的主角不想离开家')"
+check "Traditional Chinese: 我的故事書" agree traditional-chinese 'wodegushishu' '我的故事書' "$(printf '我的故事書')"
+check "Han beyond the Basic Multilingual Plane: 𠀀𠮷野家" agree han-beyond-the-basic-multilingual-plane 'he?yejia' '𠀀𠮷野家' "$(printf '𠀀𠮷野家')"
+check "Korean: 나의 주인공은 집을 떠나고 싶지 않다" agree korean 'naui juingongeun jibeul tteonago sipji anhda' '나의 주인공은 집을 떠나고 싶지 않다' "$(printf '나의 주인공은 집을 떠나고 싶지 않다')"
+check "Devanagari: मेरा नायक घर नहीं छोड़ना चाहता" agree devanagari 'maeraa naayaka ghara nahaim chaoda?naa caahataa' 'मेरा नायक घर नहीं छोड़ना चाहता' "$(printf 'मेरा नायक घर नहीं छोड़ना चाहता')"
+check "Khmer, which ICU writes no letter for: វីរបុរស" agree khmer-which-icu-writes-no-letter-for '???????' 'វីរបុរស' "$(printf 'វីរបុរស')"
+check "fullwidth ASCII: ＰＣが壊れた！" agree fullwidth-ascii 'PCgahuaireta!' 'ＰＣが壊れた！' "$(printf 'ＰＣが壊れた！')"
+check "Latin in 1252 beside Cyrillic: café Мой" agree latin-in-1252-beside-cyrillic 'caf\xe9 Moj' 'café Мой' "$(printf 'café Мой')"
+check "Latin outside 1252 beside Cyrillic, in 1250: Мой ł" agree latin-outside-1252-beside-cyrillic-in-1250 'Moj \xb3' 'Мой ł' "$(printf 'Мой ł')"
+check "code page 1252: 😀 → ok" agree code-page-1252 '? ? ok' '😀 → ok' "$(printf '😀 → ok')"
 check "invalid UTF-8 becomes ?" agree invalid '?a??' '\x80a\xc0\xaf'
 # Text that is not UTF-8 is answered, with a warning that names its first ill-formed byte and no
 # encoding (the command cannot know which it is), says how to give it as UTF-8, and does not send
@@ -197,10 +202,12 @@ typed "ended with Ctrl+D alone" 'Hello world\x04\x04'
 on_terminal 'Hello world\x04\x04' sh -c 'exec "$0" >"$1"' "$consult" "$work/to-file" >/dev/null
 check "typed at a terminal, answered into a file: the answer alone" same_file "$work/to-file" "$work/args"
 
-# Only the letters A to Z count as letters, in two groups. A question with no byte that is one of
-# them, as in most Russian, Greek, Hebrew, Arabic, Thai, Korean and Simplified Chinese, gets the
-# first declaration second, the same one first and third, and column 1; a Latin word with a letter
-# of each group lets all three vary. The manual page and the README say so.
+# Only the letters A to Z count as letters, in two groups, and the letters of every script ICU
+# romanizes are written as such letters: a question in any of them draws three prompts that vary
+# with it, none of them the table's first, as an English one does. In a script ICU writes no letter
+# for, a question holds no letter A to Z: it gets the first declaration second, the same one first
+# and third, and column 1, and a Latin word with a letter of each group lets all three vary. The
+# manual page and the README say so.
 prompts() { "$consult" -r "$1" | sed -n 's/^[123]) //p;s/.*, column \([12]\),.*/column \1/p' | tr '\n' '\t'; }
 no_letters() { # QUESTION
     local one two three column
@@ -213,8 +220,7 @@ three_of_their_own() { # QUESTION: three prompts, none of them the first declara
     equal "$(printf '%s\n' "$one" "$two" "$three" "$first" | sort -u | wc -l)" 4
 }
 while read -r question; do
-    check "no letters A to Z: $question" no_letters "$question"
-    check "a Latin word with both groups of letters: $question Mark" three_of_their_own "$question Mark"
+    check "three prompts of its own: $question" three_of_their_own "$question"
 done <<'QUESTIONS'
 Мой герой не хочет уходить из таверны.
 Ο ήρωάς μου δεν θέλει να φύγει.
@@ -223,6 +229,16 @@ done <<'QUESTIONS'
 ตอนจบอยู่ที่ไหน
 내 주인공이 여관을 떠나려 하지 않는다.
 我的主人公不肯离开酒馆。
+主人公が逃げる理由が見つからない。
+मेरा नायक घर नहीं छोड़ना चाहता।
+QUESTIONS
+while read -r question; do
+    check "no letters A to Z: $question" no_letters "$question"
+    check "a Latin word with both groups of letters: $question Mark" three_of_their_own "$question Mark"
+done <<'QUESTIONS'
+វីរបុរសរបស់ខ្ញុំមិនចង់ចាកចេញ
+ང་ཚོའི་དཔའ་བོ།
+ꆈꌠꁱꂷ
 QUESTIONS
 
 grep -q 'page 148, column 1, starting at about line 18\.$' < <("$consult" -r Hello world)
@@ -249,6 +265,9 @@ sys.exit(1 if wide else 0)' "$1"
 check "--help fits 79 columns" help_fits "$work/out"
 check "--help names the manual page last" equal "$(tail -n 1 "$work/out")" \
     "More, such as how the question's text is read: man ostrevan-consult"
+check "--help says the letters of every script count, and where to read how" equal \
+    "$(tail -n 3 "$work/out" | head -n 2 | tr '\n' ' ')" \
+    "The letters of every script count, each as the Latin letters it is romanized with (man ostrevan-consult tells how). "
 check "--version" test "$("$consult" --version)" = "ostrevan-consult $OSTREVAN_VERSION"
 "$consult" --bogus >"$work/out" 2>"$work/err"
 check "unknown option exits 2" test $? -eq 2
@@ -324,7 +343,7 @@ while IFS='|' read -r name input question warning; do
 done <<'CASES'
 UTF-8|\xef\xbb\xbfHello world\n|Hello world|
 UTF-16 little-endian, as Notepad saves Unicode|\xff\xfe\xe9\x00t\x00\xe9\x00\r\x00\n\x00|\xe9t\xe9|
-UTF-16 big-endian, Cyrillic|\xfe\xff\x04\x1c\x04\x3e\x04\x39\x00\n|\xcc\xee\xe9|
+UTF-16 big-endian, Cyrillic|\xfe\xff\x04\x1c\x04\x3e\x04\x39\x00\n|Moj|
 UTF-16, a surrogate pair|\xff\xfe\x3d\xd8\x00\xdeo\x00k\x00|?ok|
 UTF-16, two line breaks at the end keep one|\xff\xfea\x00\n\x00\n\x00|a\r\n|
 UTF-16, an odd byte count|\xff\xfeo\x00k\x00!|ok?|not valid UTF-16 (from byte 6)

@@ -1,10 +1,12 @@
 // Any bytes are a question, so any bytes must get an answer of the one shape the oracle has: the
-// header, three entries of the table, and the reference only when it is asked for. The digest
+// header, three entries of the table, and the reference only when it is asked for; and in every
+// language the same three positions and the same reference, in that language's words. The digest
 // behind it has a fast path and a plain one that goes a character at a time; they must agree on
 // every input, and so must a question that arrives in two pieces.
 
 #include "engine/Answer.h"
 #include "engine/DeclarationTable.h"
+#include "engine/Language.h"
 #include "engine/QuestionDigest.h"
 #include "engine/fuzz/FuzzCheck.h"
 #include "engine/testing/DigestByCharacter.h"
@@ -81,6 +83,73 @@ void CheckShape(std::string_view answer, bool reference)
     FUZZ_CHECK(answer == ".");
 }
 
+// Where an entry stands in a table, or the table's size if it is none of them.
+std::size_t PositionIn(const DeclarationTable& table, std::string_view entry)
+{
+    return static_cast<std::size_t>(std::find(table.begin(), table.end(), entry) - table.begin());
+}
+
+// The sentence with %1$d, %2$d and %3$d replaced by the numbers, and %% by %.
+std::string Filled(std::string_view sentence, const std::string (&numbers)[3])
+{
+    std::string text;
+    for (std::size_t at = 0; at < sentence.size(); ++at) {
+        if (sentence.substr(at).starts_with("%%")) {
+            text += '%';
+            ++at;
+        } else if (sentence[at] == '%' && at + 3 < sentence.size() && sentence[at + 2] == '$'
+            && sentence[at + 3] == 'd' && sentence[at + 1] >= '1' && sentence[at + 1] <= '3') {
+            text += numbers[sentence[at + 1] - '1'];
+            at += 3;
+        } else {
+            text += sentence[at];
+        }
+    }
+    return text;
+}
+
+// The answer in a translated language holds, line by line, the translations of the English
+// answer's three entries, and its reference sentence names the same page, column and line.
+void CheckTranslation(
+    const Language& language, std::string_view english, std::string_view answer, bool reference)
+{
+    FUZZ_CHECK(Consume(answer, " "));
+    FUZZ_CHECK(Consume(answer, language.AnswerHeader));
+    FUZZ_CHECK(Consume(english, Header));
+    const std::string_view separators[] = { "\r\n\r\n1) ", "\r\n2) ", "\r\n3) " };
+    FUZZ_CHECK(Consume(answer, separators[0]));
+    for (int i = 0; i < 3; ++i) {
+        const std::string_view end = i < 2 ? separators[i + 1] : "\r\n\r\n";
+        const std::size_t englishEnd = std::min(english.find(end), english.size());
+        const std::size_t answerEnd = std::min(answer.find(end), answer.size());
+        const std::size_t position = PositionIn(Table, english.substr(0, englishEnd));
+        FUZZ_CHECK(position < Table.size());
+        FUZZ_CHECK(answer.substr(0, answerEnd) == language.Declarations[position]);
+        english.remove_prefix(englishEnd);
+        answer.remove_prefix(answerEnd);
+        if (i < 2) {
+            FUZZ_CHECK(Consume(english, end) && Consume(answer, end));
+        }
+    }
+    if (!reference) {
+        FUZZ_CHECK(answer.empty() && english.empty());
+        return;
+    }
+    // Page, column and line, as the English reference names them.
+    std::string numbers[3];
+    FUZZ_CHECK(Consume(english, Reference));
+    for (std::string& number : numbers) {
+        while (!english.empty() && english[0] >= '0' && english[0] <= '9') {
+            number += english[0];
+            english.remove_prefix(1);
+        }
+        const std::size_t next = english.find_first_of("0123456789");
+        english.remove_prefix(next == std::string_view::npos ? english.size() : next);
+    }
+    FUZZ_CHECK(Consume(answer, "\r\n\r\n"));
+    FUZZ_CHECK(answer == Filled(language.ReferenceSentence, numbers));
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
@@ -109,5 +178,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FUZZ_CHECK(referenced.starts_with(plain));
     FUZZ_CHECK(ComposeAnswer(Table, question, false) == plain);
     FUZZ_CHECK(ComposeAnswer(Table, question, true) == referenced);
+
+    // In a language the question itself picks, the same answer in its words; English is the
+    // answer above, byte for byte.
+    const std::span<const Language> languages = Languages();
+    const Language& language = languages[size == 0 ? 0 : data[size / 2] % languages.size()];
+    for (const bool reference : { false, true }) {
+        const std::string translated = ComposeAnswer(language, digest, reference);
+        if (language.Tag == "en")
+            FUZZ_CHECK(translated == (reference ? referenced : plain));
+        CheckTranslation(language, reference ? referenced : plain, translated, reference);
+    }
     return 0;
 }

@@ -1,16 +1,20 @@
 // Any bytes, read as UTF-8 or as UTF-16, must become question bytes without a crash, and the
-// right ones: each character its bytes in the code page chosen for the text or '?', one '?' for
-// each maximal ill-formed subsequence, and every line break of any kind exactly one CR LF. The
-// decoders here are written the plain way, over the whole text at once, to check the engine's,
-// which take text in pieces; the streaming consultation, which never holds the text and learns its
-// code page only at the end, must digest the same question, less its final line break if asked,
-// from UTF-16 given as code units or as a file's bytes alike.
+// right ones: each letter of another script its romanized letters, each other character its byte
+// in the code page chosen for what is left or '?', one '?' for each maximal ill-formed
+// subsequence, and every line break of any kind exactly one CR LF. The decoders here are written
+// the plain way, over the whole text at once and a character at a time, to check the engine's,
+// which take text in pieces and read other scripts 64 bytes at a time; the streaming
+// consultation, which never holds the text and learns its code page only at the end, must digest
+// the same question, less its final line break if asked, from UTF-16 given as code units or as a
+// file's bytes in either byte order alike. Without the Han readings, as the page starts, it must
+// say so exactly when the text holds a Han character, and count each as '?'.
 
 #include "engine/QuestionDigest.h"
 #include "engine/QuestionEncoder.h"
 #include "engine/TextConsultation.h"
 #include "engine/fuzz/FuzzCheck.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstddef>
 #include <cstdint>
@@ -103,11 +107,12 @@ std::u16string EncodeUtf16(std::u32string_view characters)
     return text;
 }
 
-// The question bytes of whole, decoded text in `codePage`: CR LF, CR, LF, U+2028 and U+2029 each
-// one CR LF.
-std::string Question(std::u32string_view characters, CodePage codePage)
+// The question bytes of whole, decoded text, romanized, and the rest in `codePage`: CR LF, CR,
+// LF, U+2028 and U+2029 each one CR LF.
+std::string Question(std::u32string_view characters, CodePage codePage,
+    const Romanization& romanization = Romanization::BuiltIn())
 {
-    const CodePageTable& table = *CodePages::BuiltIn().Find(codePage);
+    const CodePageTable& table = TableOf(codePage);
     std::string question;
     for (std::size_t at = 0; at < characters.size(); ++at) {
         const char32_t c = characters[at];
@@ -117,12 +122,15 @@ std::string Question(std::u32string_view characters, CodePage codePage)
             question += "\r\n";
         else if (c < 0x80)
             question += static_cast<char>(c);
+        else if (const SpeltCharacter spelt = romanization.Spell(c);
+                 spelt.spelling == Spelling::Ascii)
+            question += spelt.Ascii();
+        else if (spelt.spelling == Spelling::NeedsHanReadings)
+            question += '?';
         else if (const std::uint16_t code = table.Code(c); code == 0)
             question += '?';
-        else if (code < 0x100)
-            question += static_cast<char>(code);
         else
-            question += { static_cast<char>(code >> 8), static_cast<char>(code & 0xFF) };
+            question += static_cast<char>(code);
     }
     return question;
 }
@@ -159,7 +167,7 @@ void CheckConsultation(Text text, std::size_t cut, std::string_view question, Fe
         TextConsultation consultation(finalLineBreak);
         std::invoke(feed, consultation, text.substr(0, cut));
         std::invoke(feed, consultation, text.substr(cut));
-        FUZZ_CHECK(consultation.MissingCodePages().empty());
+        FUZZ_CHECK(!consultation.NeedsHanReadings());
         FUZZ_CHECK(consultation.Finish() == expected);
 
         // A code unit at a time, which splits every sequence and every CR LF.
@@ -168,6 +176,21 @@ void CheckConsultation(Text text, std::size_t cut, std::string_view question, Fe
             std::invoke(feed, byUnit, text.substr(at, 1));
         FUZZ_CHECK(byUnit.Finish() == expected);
     }
+}
+
+// The page's consultation, before it has the Han readings: it says whether it needs them, and
+// counts each Han character as '?' if finished without them.
+void CheckWithoutHanReadings(std::string_view text, std::u32string_view characters)
+{
+    static const Romanization withoutHan;
+    TextConsultation consultation(FinalLineBreak::Keep, withoutHan);
+    consultation.FeedUtf8(text);
+    const bool holdsHan = std::any_of(
+        characters.begin(), characters.end(), [](char32_t c) { return Romanization::IsHan(c); });
+    FUZZ_CHECK(consultation.NeedsHanReadings() == holdsHan);
+    const CodePage codePage = CodePageOfUtf8(text, withoutHan);
+    FUZZ_CHECK(codePage == CodePageOfUtf8(text));
+    FUZZ_CHECK(consultation.Finish() == DigestQuestion(Question(characters, codePage, withoutHan)));
 }
 
 void CheckUtf8(std::string_view text, std::size_t cut)
@@ -179,6 +202,7 @@ void CheckUtf8(std::string_view text, std::size_t cut)
     FUZZ_CHECK(question == Question(characters, codePage));
 
     CheckConsultation(text, cut, question, &TextConsultation::FeedUtf8);
+    CheckWithoutHanReadings(text, characters);
 
     // The command reads UTF-8 and the window holds UTF-16: the same text must be the same
     // question in either. (An ill-formed sequence is U+FFFD in `characters`, which no code page
@@ -197,17 +221,26 @@ void CheckUtf16(std::u16string_view text, std::size_t cut)
     CheckConsultation(text, cut, question, &TextConsultation::FeedUtf16);
 }
 
-// The same bytes as a file saved as UTF-16 in this machine's byte order, cut anywhere, even inside
-// a code unit: the question of its code units, and a '?' for an odd last byte.
-void CheckUtf16Bytes(std::string_view bytes, std::u16string_view units, std::size_t cut)
+// The same bytes as a file saved as UTF-16 in either byte order, cut anywhere, even inside a code
+// unit: the question of its code units, and a '?' for an odd last byte.
+void CheckUtf16Bytes(std::string_view bytes, std::size_t cut)
 {
-    std::string question = QuestionFromUtf16(units);
-    if (bytes.size() % 2 != 0)
-        question += '?';
-    CheckConsultation(
-        bytes, cut, question, [](TextConsultation& consultation, std::string_view piece) {
-            consultation.FeedUtf16Bytes(piece, std::endian::native);
-        });
+    for (const std::endian order : { std::endian::little, std::endian::big }) {
+        std::u16string units(bytes.size() / 2, u'\0');
+        for (std::size_t i = 0; i < units.size(); ++i) {
+            const auto first = static_cast<unsigned char>(bytes[2 * i]);
+            const auto second = static_cast<unsigned char>(bytes[2 * i + 1]);
+            units[i] = static_cast<char16_t>(
+                order == std::endian::big ? first << 8 | second : second << 8 | first);
+        }
+        std::string question = QuestionFromUtf16(units);
+        if (bytes.size() % 2 != 0)
+            question += '?';
+        CheckConsultation(
+            bytes, cut, question, [order](TextConsultation& consultation, std::string_view piece) {
+                consultation.FeedUtf16Bytes(piece, order);
+            });
+    }
 }
 
 } // namespace
@@ -224,6 +257,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::u16string units(size / 2, u'\0');
     std::memcpy(units.data(), data, units.size() * sizeof(char16_t));
     CheckUtf16(units, cut / 2);
-    CheckUtf16Bytes(text, units, cut);
+    CheckUtf16Bytes(text, cut);
     return 0;
 }

@@ -2,6 +2,7 @@
 
 #include "engine/CodePageChoice.h"
 #include "engine/QuestionEncoder.h"
+#include "engine/RomanizationData.h"
 #include "engine/TextConsultation.h"
 
 #include <gtest/gtest.h>
@@ -23,8 +24,8 @@ namespace {
 
 using namespace std::string_view_literals;
 
-// Which code page the rule picks, case by case.
-TEST(CodePageChoice, FollowsTheScriptsOfTheQuestion)
+// Which code page the rule picks for what is left once other scripts are romanized, case by case.
+TEST(CodePageChoice, FollowsTheLatinLettersOfTheQuestion)
 {
     struct Case {
         std::u16string_view text;
@@ -36,7 +37,7 @@ TEST(CodePageChoice, FollowsTheScriptsOfTheQuestion)
         { u"caf\u00E9 \u20AC \u0081"sv, CodePage::WesternEuropean,
             "all in 1252, a C1 control too" },
         { u"\U0001F600 \u2192 \u0915\u0939\u093E\u0928\u0940"sv, CodePage::WesternEuropean,
-            "emoji, arrows and Devanagari have no code page of their own" },
+            "emoji and arrows have no code page of their own, and Devanagari is romanized" },
         { u"\u0142"sv, CodePage::CentralEuropean, "l with stroke" },
         { u"\u011F"sv, CodePage::Turkish, "g with breve" },
         { u"\u0117"sv, CodePage::Baltic, "e with dot above" },
@@ -49,20 +50,16 @@ TEST(CodePageChoice, FollowsTheScriptsOfTheQuestion)
             "precomposed Vietnamese that none holds: no normalisation, and the tie goes to 1250" },
         { u"Tie\u0302\u0301ng"sv, CodePage::WesternEuropean,
             "combining marks are of no script the rule names" },
-        { u"\u0416 \u03A9"sv, CodePage::Greek, "Greek before Cyrillic" },
-        { u"\u05E9 \u0628 \u03A9"sv, CodePage::Hebrew, "Hebrew before Arabic and Greek" },
-        { u"\u0628 \u03A9"sv, CodePage::Arabic, "Arabic before Greek" },
-        { u"\u0416 \u0E09"sv, CodePage::Thai, "Thai before Cyrillic" },
-        { u"\u0416 \u0142"sv, CodePage::Cyrillic, "any of the scripts before Latin" },
-        { u"\uD55C \u65E5 \u30AB"sv, CodePage::Korean, "Hangul first" },
-        { u"\uFFA1"sv, CodePage::Korean, "half-width Hangul" },
-        { u"\u65E5 \u30AB"sv, CodePage::Japanese, "kana before Han" },
-        { u"\uFF76"sv, CodePage::Japanese, "half-width katakana" },
-        { u"\u5C71\u7530"sv, CodePage::SimplifiedChinese, "kanji alone, all in GB2312" },
-        { u"\u6211\u7684\u66F8"sv, CodePage::TraditionalChinese, "not all in GB2312, all in 950" },
-        { u"\u8FBC\u5C71"sv, CodePage::SimplifiedChinese, "in neither GB2312 nor 950 alone" },
-        { u"\U00020000"sv, CodePage::SimplifiedChinese, "Han beyond every table" },
-        { u"\uF92C"sv, CodePage::SimplifiedChinese, "a compatibility ideograph, which is Han" },
+        { u"\u0416 \u03A9 \u05E9 \u0628 \u0E09"sv, CodePage::WesternEuropean,
+            "Cyrillic, Greek, Hebrew, Arabic and Thai are romanized, which leaves ASCII" },
+        { u"\uD55C \u65E5 \u30AB \uFFA1 \uFF76 \U00020000"sv, CodePage::WesternEuropean,
+            "so are Hangul, Han and kana, half-width or beyond the Basic Multilingual Plane" },
+        { u"\u0416 \u0142"sv, CodePage::CentralEuropean,
+            "a Latin letter outside 1252 beside Cyrillic decides" },
+        { u"\uFF30\uFF23 \u00E9"sv, CodePage::WesternEuropean,
+            "fullwidth Latin letters are ASCII first" },
+        { u"\u0416 \u2116"sv, CodePage::WesternEuropean,
+            "the numero sign is common to every script, and 1252 lacks it" },
     };
     for (const Case& c : Cases)
         EXPECT_EQ(CodePageOfUtf16(c.text), c.codePage) << c.why;
@@ -93,34 +90,44 @@ TEST(CodePageChoice, KeepsEveryWindows1252QuestionAsItWas)
     EXPECT_EQ(consultation.Finish(), DigestQuestion(bytes));
 }
 
-// The page starts with the single-byte tables alone and fetches a double-byte one when a question
-// needs it: until then the consultation says what it lacks, and afterwards answers as a program
-// with every table does.
-TEST(TextConsultation, SaysWhichDoubleByteTablesItLacks)
+// The page starts without the Han readings and fetches them when a question needs them: until
+// then the consultation says that it lacks them, and afterwards answers as a program with them
+// does. Without them, each Han character counts as '?'.
+TEST(TextConsultation, SaysWhenItLacksTheHanReadings)
 {
     struct Case {
         std::u16string_view text;
-        std::vector<CodePage> missing;
+        bool needsHan;
     };
-    const Case Cases[] = {
-        { u"Hello \u00E9 \u0416 \u0E09"sv, {} },
-        { u"\uD55C \u65E5"sv, { CodePage::Korean } },
-        { u"\u65E5 \u30AB"sv, { CodePage::Japanese } },
-        { u"\u65E5"sv, { CodePage::SimplifiedChinese, CodePage::TraditionalChinese } },
+    constexpr Case Cases[] = {
+        { u"Hello \u00E9 \u0416 \u0E09 \uD55C \u30AB \u3002"sv, false },
+        { u"\u65E5"sv, true },
+        { u"\u3005"sv, true }, // Han, whose table says it has no reading
+        { u"\u30AB\u65E5"sv, true },
+        { u"\uF92C"sv, true },
+        { u"\U00020000"sv, true },
+        { u"\U0002A6DF"sv, true },
     };
     for (const Case& c : Cases) {
-        CodePages codePages;
-        TextConsultation lacking(FinalLineBreak::Keep, codePages);
-        lacking.FeedUtf16(c.text);
-        EXPECT_EQ(lacking.MissingCodePages(), c.missing);
+        const Romanization lacking;
+        TextConsultation withoutHan(FinalLineBreak::Keep, lacking);
+        withoutHan.FeedUtf16(c.text);
+        EXPECT_EQ(withoutHan.NeedsHanReadings(), c.needsHan);
+        if (!c.needsHan) {
+            EXPECT_EQ(withoutHan.Finish(), DigestQuestion(QuestionFromUtf16(c.text)));
+        }
 
-        for (const CodePage codePage : c.missing)
-            codePages.Add(codePage, DoubleByteMappings(codePage));
-        TextConsultation complete(FinalLineBreak::Keep, codePages);
+        Romanization fetched;
+        ASSERT_TRUE(fetched.AddHanReadings(romanization_data::BuiltInHanReadings()));
+        TextConsultation complete(FinalLineBreak::Keep, fetched);
         complete.FeedUtf16(c.text);
-        EXPECT_TRUE(complete.MissingCodePages().empty());
+        EXPECT_FALSE(complete.NeedsHanReadings());
         EXPECT_EQ(complete.Finish(), DigestQuestion(QuestionFromUtf16(c.text)));
     }
+    const Romanization lacking;
+    TextConsultation unanswered(FinalLineBreak::Keep, lacking);
+    unanswered.FeedUtf16(u"\u65E5 \U00020000");
+    EXPECT_EQ(unanswered.Finish(), DigestQuestion("? ?"));
 }
 
 #ifdef OSTREVAN_HAVE_ICONV
@@ -129,9 +136,8 @@ TEST(TextConsultation, SaysWhichDoubleByteTablesItLacks)
 // tables are written from; 0 unless iconv encodes it and decodes the bytes back to it.
 class Iconv {
 public:
-    Iconv(const char* codePage, bool doubleByte)
-        : Longest(doubleByte ? 2 : 1)
-        , Encoder(iconv_open(codePage, "UTF-32LE"))
+    explicit Iconv(const char* codePage)
+        : Encoder(iconv_open(codePage, "UTF-32LE"))
         , Decoder(iconv_open("UTF-32LE", codePage))
     {
     }
@@ -152,13 +158,12 @@ public:
                   static_cast<char>((character >> 16) & 0xFF), 0 };
         char out[8] = {};
         const std::size_t written = Convert(Encoder, in, sizeof in, out, sizeof out);
-        if (written == 0 || written > Longest)
+        if (written != 1)
             return 0;
         char back[8] = {};
         if (Convert(Decoder, out, written, back, sizeof back) != 4 || std::memcmp(back, in, 4) != 0)
             return 0;
-        const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(out[i]); };
-        return static_cast<std::uint16_t>(written == 1 ? byte(0) : byte(0) << 8 | byte(1));
+        return static_cast<unsigned char>(out[0]);
     }
 
 private:
@@ -182,8 +187,7 @@ private:
         return outSize - outLeft;
     }
 
-    // A single-byte code page writes some characters as a letter and a combining mark: no code.
-    std::size_t Longest;
+    // A code page writes some characters as a letter and a combining mark: no code.
     iconv_t Encoder;
     iconv_t Decoder;
 };
@@ -199,31 +203,16 @@ TEST(CodePageTable, AgreesWithIconv)
         std::uint16_t theirs;
     };
     const auto explained = [](const Difference& d) {
-        const auto either = [&](std::uint16_t first, std::uint16_t last) {
-            return (d.ours >= first && d.ours <= last) || (d.theirs >= first && d.theirs <= last);
-        };
-        switch (d.codePage) {
-        case CodePage::Japanese:
-            // Windows gives 0x80 to U+0080, and 0xA0 and 0xFD to 0xFF to private-use characters.
-            return d.theirs == 0
-                && (d.character == 0x80 || (d.character >= 0xF8F0 && d.character <= 0xF8F3));
-        case CodePage::TraditionalChinese:
-            // Windows' 950 holds the ETEN rows 0xC6A1 to 0xC7FC (kana, Cyrillic, circled
-            // numbers), where iconv has private-use characters; iconv alone gives 0x80 to U+0080.
-            return either(0xC6A1, 0xC8FE) || (d.character == 0x80 && d.ours == 0);
-        default:
-            // Windows gives each byte of 0x80..0x9F that a single-byte code page leaves unassigned
-            // to the C1 control of the same value.
-            return !IsDoubleByte(d.codePage) && d.theirs == 0 && d.ours == d.character
-                && d.character < 0xA0;
-        }
+        // Windows gives each byte of 0x80..0x9F that a code page leaves unassigned to the C1
+        // control of the same value.
+        return d.theirs == 0 && d.ours == d.character && d.character < 0xA0;
     };
     std::string unexplained;
     for (const CodePage codePage : AllCodePages) {
         const std::string name = "CP" + std::to_string(static_cast<int>(codePage));
-        Iconv iconv(name.c_str(), IsDoubleByte(codePage));
+        Iconv iconv(name.c_str());
         ASSERT_TRUE(iconv.Opened()) << name;
-        const CodePageTable& table = *CodePages::BuiltIn().Find(codePage);
+        const CodePageTable& table = TableOf(codePage);
         for (char32_t c = 0x80; c <= 0xFFFF; ++c) {
             if (c >= 0xD800 && c <= 0xDFFF)
                 continue;

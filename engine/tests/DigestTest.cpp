@@ -1,3 +1,4 @@
+#include "engine/DigestKernels.h"
 #include "engine/QuestionDigest.h"
 #include "engine/testing/DigestByCharacter.h"
 #include "engine/testing/TestTexts.h"
@@ -194,6 +195,87 @@ TEST(QuestionDigester, AgreesWithTheDefinition)
             }
             break;
         }
+        }
+    }
+}
+
+// Each kernel the digester may use, the narrow one and, where the processor has it, the wide one,
+// against the definition a character at a time, on texts of every length up to a few blocks: over
+// the whole text, and within a run, where it must stop before the first block that holds a byte
+// above ASCII or a CR, and count the LFs of the blocks it took.
+TEST(DigestKernels, AgreeWithTheDefinition)
+{
+    using Kernel = std::size_t (*)(
+        const unsigned char*, std::size_t, QuestionDigest&, digest_kernels::Stop, std::size_t&);
+    std::vector<std::pair<const char*, Kernel>> kernels
+        = { { "narrow", digest_kernels::AddNarrow } };
+    if (digest_kernels::Wide())
+        kernels.emplace_back("wide", digest_kernels::AddWide);
+    std::mt19937 random(34);
+    for (const auto& [name, kernel] : kernels) {
+        for (std::size_t length = 0; length < 200; ++length) {
+            std::string text(length, '\0');
+            std::generate(text.begin(), text.end(), [&random] {
+                return static_cast<char>(random() % 4 == 0 ? random() % 256 : 0x20 + random() % 95);
+            });
+            const auto* bytes = reinterpret_cast<const unsigned char*>(text.data());
+            QuestionDigest sums;
+            std::size_t lineFeeds = 0;
+            const std::size_t taken
+                = kernel(bytes, text.size(), sums, digest_kernels::Stop::AtTheEnd, lineFeeds);
+            EXPECT_EQ(taken % 16, 0u) << name;
+            EXPECT_GT(taken + 32, text.size()) << name << ": every whole block";
+            const auto masked = [](QuestionDigest d) {
+                return QuestionDigest{ d.WholeSum & SumMask, d.CommonSum & SumMask,
+                    d.RareSum & SumMask, d.OtherSum & SumMask };
+            };
+            EXPECT_EQ(masked(sums), testing::DigestByCharacter(text.substr(0, taken)))
+                << name << ", " << length << " bytes";
+
+            // Within a run: ASCII with LFs, cut by a byte above ASCII or a CR somewhere.
+            std::string run(length, 'x');
+            std::generate(run.begin(), run.end(), [&random] {
+                return static_cast<char>(random() % 8 == 0 ? '\n' : 0x20 + random() % 95);
+            });
+            const std::size_t end = length == 0 ? 0 : random() % (length + 1);
+            if (end < length)
+                run[end] = random() % 2 == 0 ? '\r' : static_cast<char>(0x80 + random() % 128);
+            QuestionDigest runSums;
+            lineFeeds = 0;
+            const std::size_t runTaken = kernel(reinterpret_cast<const unsigned char*>(run.data()),
+                run.size(), runSums, digest_kernels::Stop::WhereTheRunEnds, lineFeeds);
+            EXPECT_LE(runTaken, end) << name;
+            EXPECT_GT(runTaken + 32, std::min(end - end % 16, length)) << name;
+            EXPECT_EQ(masked(runSums), testing::DigestByCharacter(run.substr(0, runTaken)))
+                << name << ", a run of " << end << " in " << length << " bytes";
+            EXPECT_EQ(lineFeeds,
+                static_cast<std::size_t>(
+                    std::count(run.begin(), run.begin() + static_cast<long>(runTaken), '\n')))
+                << name;
+        }
+    }
+}
+
+// A run of ASCII, as the consultation reads text: the digester takes it up to the first byte above
+// ASCII or CR, counting its LFs.
+TEST(QuestionDigester, TakesARunOfAsciiUpToWhereItEnds)
+{
+    for (const std::size_t length : { 0, 1, 15, 16, 17, 31, 32, 33, 100, 1000, 70'000 }) {
+        for (const char stop : { '\r', '\x80', '\xE9', '\0' }) {
+            std::string text;
+            for (std::size_t i = 0; i < length; ++i)
+                text += i % 9 == 8 ? '\n' : static_cast<char>('a' + i % 26);
+            const std::string run = text;
+            text += stop;
+            text += "after";
+            QuestionDigester digester;
+            std::size_t lineFeeds = 0;
+            const std::size_t taken = digester.FeedAsciiRun(text, lineFeeds);
+            const std::size_t expected = stop == '\0' ? text.size() : length;
+            EXPECT_EQ(taken, expected) << length;
+            EXPECT_EQ(digester.Digest(), testing::DigestByCharacter(text.substr(0, expected)));
+            EXPECT_EQ(
+                lineFeeds, static_cast<std::size_t>(std::count(run.begin(), run.end(), '\n')));
         }
     }
 }

@@ -124,9 +124,10 @@ TEST(QuestionFromUtf16, CountsASurrogatePairAsOneCharacter)
         EXPECT_EQ(QuestionFromUtf16(c.text), c.question);
 }
 
-// Questions in every code page, each in the code page its script calls for, with the bytes an
-// independent source (Python's codecs) gives.
-TEST(QuestionFromUtf8, WritesEachScriptInItsOwnCodePage)
+// Questions in every script, each letter of a script other than Latin romanized and the rest in
+// the code page that what is left calls for, with the bytes sources of their own give (ICU and
+// Python's codecs).
+TEST(QuestionFromUtf8, WritesEveryScriptAsTheRuleSays)
 {
     for (const examples::TextCase& c : examples::TextCases) {
         SCOPED_TRACE(testing::PrintToString(std::string(c.utf8)));

@@ -141,10 +141,10 @@ TEST(TextConsultation, DigestsTheSameWhereverTheTextIsSplit)
 {
     constexpr std::string_view Texts[] = {
         "x\r\n\xC3\xA9\r\r\n\xF0\x9F\x98\x80\xE2\x82\xAC\xE2\x82\r\nz\n"sv,
-        // Polish, then Cyrillic, which decides: the l with stroke becomes '?'.
+        // Polish, then Cyrillic, which is romanized and leaves the Polish to 1250.
         "Za\xC5\xBC\xC3\xB3\xC5\x82\xC4\x87\r\n\xD0\x9C\xD0\xBE\xD0\xB9"sv,
-        // Two bytes a character in 950, with ASCII between.
-        "\xE6\x88\x91 is \xE6\x9B\xB8\n"sv,
+        // Han, with ASCII between, and beyond the Basic Multilingual Plane.
+        "\xE6\x88\x91 is \xE6\x9B\xB8\n\xF0\xA0\x80\x80"sv,
     };
     for (const std::string_view text : Texts) {
         const QuestionDigest whole = DigestQuestion(QuestionFromUtf8(text));
@@ -154,6 +154,99 @@ TEST(TextConsultation, DigestsTheSameWhereverTheTextIsSplit)
             consultation.FeedUtf8(text.substr(cut));
             EXPECT_EQ(consultation.Finish(), whole) << "cut at " << cut;
         }
+    }
+}
+
+// Text in other scripts is read 64 bytes at a time where it can be: random texts made of the pieces
+// that decide whether a stretch can be read so (characters of two, three and four bytes, the edges
+// of the three-byte ranges, CR, LF and CR LF, the line and paragraph separators, ill-formed bytes)
+// give the same digest whole as one byte at a time, which never reads a chunk; and well-formed ones
+// the same question bytes as their UTF-16, which is read a character at a time.
+TEST(TextConsultation, ReadsOtherScriptsInChunksAsOneCharacterAtATime)
+{
+    constexpr std::string_view Pieces[] = {
+        "\xD0\x9C"sv,
+        "\xD0\xBE"sv,
+        "\xD1\x8C"sv,
+        "\xC3\xA9"sv,
+        "\xC5\x82"sv,
+        "\xDF\xBF"sv,
+        "\xC2\x80"sv,
+        "\xE4\xB8\xBB"sv,
+        "\xE3\x81\x8C"sv,
+        "\xEA\xB0\x80"sv,
+        "\xE0\xA0\x80"sv,
+        "\xED\x9F\xBF"sv,
+        "\xEE\x80\x80"sv,
+        "\xEF\xBF\xBD"sv,
+        "\xE2\x82\xAC"sv,
+        "\xE2\x80\xA8"sv,
+        "\xE2\x80\xA9"sv,
+        "\xE3\x80\x82"sv,
+        "\xF0\xA0\x80\x80"sv,
+        "\xF0\x9F\x98\x80"sv,
+        " "sv,
+        "a"sv,
+        "Z"sv,
+        "\n"sv,
+        "\r\n"sv,
+        "\r"sv,
+        "\t"sv,
+        "\0"sv,
+        // Ill-formed: stray and overlong bytes, surrogates, a sequence cut short.
+        "\x80"sv,
+        "\xC0\xAF"sv,
+        "\xE0\x80\x80"sv,
+        "\xED\xA0\x80"sv,
+        "\xE4\xB8"sv,
+        "\xFF"sv,
+    };
+    constexpr std::size_t WellFormed = 28; // the pieces before the ill-formed ones
+    std::uint32_t state = 12345;
+    const auto random = [&state](std::uint32_t below) {
+        state = state * 1103515245u + 12345u;
+        return (state >> 8) % below;
+    };
+    for (int round = 0; round < 400; ++round) {
+        // Mostly one script, as a writer types it, with now and then something else.
+        const bool clean = round % 2 == 0;
+        const std::size_t home = random(20);
+        std::string text;
+        std::u16string utf16;
+        while (text.size() < 64 * 5 + random(130)) {
+            const bool other = random(16) == 0;
+            const std::size_t piece = other ? random(clean ? WellFormed : std::size(Pieces))
+                                            : (random(4) == 0 ? 20 : home);
+            text += Pieces[piece];
+        }
+        const QuestionDigest whole = [&] {
+            TextConsultation consultation;
+            consultation.FeedUtf8(text);
+            return consultation.Finish();
+        }();
+        TextConsultation byByte;
+        for (const char byte : text)
+            byByte.FeedUtf8({ &byte, 1 });
+        ASSERT_EQ(whole, byByte.Finish()) << testing::PrintToString(text);
+        EXPECT_EQ(DigestQuestion(QuestionFromUtf8(text)), whole) << testing::PrintToString(text);
+        if (!clean)
+            continue;
+        // The same text as UTF-16, built from its code points.
+        for (std::size_t at = 0; at < text.size();) {
+            const auto lead = static_cast<unsigned char>(text[at]);
+            const std::size_t size = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+            char32_t c = size == 1 ? lead : lead & (0x7Fu >> size);
+            for (std::size_t i = 1; i < size; ++i)
+                c = c << 6 | (static_cast<unsigned char>(text[at + i]) & 0x3Fu);
+            if (c > 0xFFFF) {
+                utf16 += static_cast<char16_t>(0xD800 + ((c - 0x10000) >> 10));
+                utf16 += static_cast<char16_t>(0xDC00 + ((c - 0x10000) & 0x3FF));
+            } else {
+                utf16 += static_cast<char16_t>(c);
+            }
+            at += size;
+        }
+        EXPECT_EQ(QuestionFromUtf8(text), QuestionFromUtf16(utf16)) << testing::PrintToString(text);
     }
 }
 

@@ -287,6 +287,10 @@ COMMAND_HELP = {
     "LanguagesIntro": "Before the list of languages, \"en (English), es (Español)...\". Break the "
                       "lines where you like, each at most {width} columns (a CJK character takes "
                       "two).",
+    "EveryScript": "After the languages: the letters of a question in any script count, as the "
+                   "Latin letters they are romanized with. {manual} is \"man ostrevan-consult\" on "
+                   "Linux and \"README.txt\" on Windows. Break the lines where you like, each at "
+                   "most {width} columns (a CJK character takes two).",
     "MoreInManualPage": "The last line of --help on Linux. Keep \"man ostrevan-consult\", the "
                         "command that shows the manual page (which stays in English).",
     "MoreInReadme": "The last line of --help on Windows, where README.txt lies in the folder "

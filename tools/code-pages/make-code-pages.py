@@ -1,43 +1,27 @@
 #!/usr/bin/env python3
-"""Writes the code-page tables the engine encodes questions with, and the script ranges it chooses
-a code page by, from two well-kept sources: Python's standard codecs and Unicode's Scripts.txt.
+"""Writes the code-page tables the engine encodes questions with (Windows-1252 and the four code
+pages of the Latin letters outside it), and the ranges of the Latin script it chooses among them
+by, from two well-kept sources: Python's standard codecs and Unicode's Scripts.txt. The letters of
+other scripts never reach a code page: they are romanized first (engine/Romanization.h).
 
 Only round-trip mappings go in: a character is in a table when the code page encodes it and
 decodes those bytes back to the same character, never a "best fit" (which would turn an l with a
-stroke into l). Where Windows' own round trip differs from Python's codecs, Windows wins:
-  - every single-byte code page: a byte of 0x80..0x9F the code page leaves unassigned stands for
-    the C1 control of the same value, in both directions;
-  - 936: 0x80 is the euro sign;
-  - 932: a character both in the NEC-selected IBM extensions (lead bytes 0xED and 0xEE) and in the
-    IBM extensions (0xFA to 0xFC) is written with the latter.
+stroke into l). Where Windows' own round trip differs from Python's codecs, Windows wins: a byte
+of 0x80..0x9F the code page leaves unassigned stands for the C1 control of the same value, in both
+directions.
 
 Usage: make-code-pages.py SCRIPTS_TXT OUTPUT_DIR
-Writes SingleBytePages.cpp, DoubleBytePages.cpp and Scripts.cpp for the engine, and cp932.bin,
-cp936.bin, cp949.bin and cp950.bin (the double-byte tables for the web page: each mapping as the
-character and its code, two little-endian 16-bit numbers) into OUTPUT_DIR.
+Writes SingleBytePages.cpp and Scripts.cpp for the engine into OUTPUT_DIR.
 """
 
 import pathlib
 import re
-import struct
 import sys
 
-SINGLE_BYTE = [1252, 1250, 1251, 1253, 1254, 1255, 1256, 1257, 1258, 874]
-DOUBLE_BYTE = {932: "cp932", 936: "gbk", 949: "cp949", 950: "cp950"}
+SINGLE_BYTE = [1252, 1250, 1254, 1257, 1258]
 
 # The scripts the choice looks for, by their names in Scripts.txt, and the engine's names for them.
-SCRIPTS = {
-    "Latin": "Latin",
-    "Greek": "Greek",
-    "Cyrillic": "Cyrillic",
-    "Hebrew": "Hebrew",
-    "Arabic": "Arabic",
-    "Thai": "Thai",
-    "Hangul": "Hangul",
-    "Hiragana": "Kana",
-    "Katakana": "Kana",
-    "Han": "Han",
-}
+SCRIPTS = {"Latin": "Latin"}
 
 HEADER = "// Written by tools/code-pages/make-code-pages.py; do not edit.\n"
 
@@ -73,48 +57,15 @@ def single_byte(code_page):
     return table
 
 
-def double_byte(code_page):
-    codec = DOUBLE_BYTE[code_page]
-    table = round_trip(codec)
-    if code_page == 936:
-        table[0x20AC] = b"\x80"
-    if code_page == 932:
-        for lead in range(0xFA, 0xFD):
-            for trail in range(0x40, 0xFD):
-                code = bytes([lead, trail])
-                try:
-                    char = code.decode(codec)
-                except UnicodeDecodeError:
-                    continue
-                if len(char) == 1 and table.get(ord(char), b"")[:1] in (b"\xED", b"\xEE"):
-                    table[ord(char)] = code
-    assert all(1 <= len(b) <= 2 for b in table.values()), codec
-    return table
-
-
 def code_of(encoded):
     return encoded[0] if len(encoded) == 1 else (encoded[0] << 8) | encoded[1]
 
 
-def in_gb2312(char):
-    try:
-        char.encode("gb2312")
-        return True
-    except UnicodeEncodeError:
-        return False
-
-
-def check(tables):
+def check():
     # ASCII is itself in every code page, which lets the engine digest it once for all of them.
-    for code_page in SINGLE_BYTE + list(DOUBLE_BYTE):
-        codec = DOUBLE_BYTE.get(code_page, f"cp{code_page}")
+    for code_page in SINGLE_BYTE:
+        codec = f"cp{code_page}"
         assert all(chr(c).encode(codec) == bytes([c]) for c in range(0x80)), codec
-    # GB2312 is the part of 936 whose two bytes both lie in 0xA1..0xFE, which is how the engine
-    # tells whether 936 holds a Han character through GB2312.
-    for char, encoded in tables[936].items():
-        in_rows = len(encoded) == 2 and all(0xA1 <= b <= 0xFE for b in encoded)
-        if 0x4E00 <= char <= 0x9FFF:
-            assert in_rows == in_gb2312(chr(char)), hex(char)
 
 
 def array(name, table):
@@ -180,15 +131,10 @@ def write(path, content):
 def main():
     scripts_txt, output = sys.argv[1], pathlib.Path(sys.argv[2])
     output.mkdir(parents=True, exist_ok=True)
+    check()
     single = {cp: single_byte(cp) for cp in SINGLE_BYTE}
-    double = {cp: double_byte(cp) for cp in DOUBLE_BYTE}
-    check({**single, **double})
     write(output / "SingleBytePages.cpp", source("SingleByteMappings", single))
-    write(output / "DoubleBytePages.cpp", source("DoubleByteMappings", double))
     write(output / "Scripts.cpp", script_ranges(scripts_txt))
-    for code_page, table in double.items():
-        data = b"".join(struct.pack("<HH", c, code_of(b)) for c, b in sorted(table.items()))
-        write(output / f"cp{code_page}.bin", data)
 
 
 if __name__ == "__main__":

@@ -367,13 +367,12 @@ private slots:
         QTest::newRow("Latin outside 1252, in 1257")
             << QStringLiteral("\u0100x") << QByteArray("\xC2x") << true;
         QTest::newRow("emoji") << QStringLiteral("\U0001F600!") << QByteArray("?!") << true;
-        // Every script the engine's examples hold, each in its own code page; an empty question
-        // cannot be asked here.
+        // Every script the engine's examples hold, romanized, and what is left in its code page;
+        // an empty question cannot be asked here.
         for (const auto& c : ostrevan::examples::TextCases) {
             if (c.utf16.empty())
                 continue;
-            const QByteArray name = QByteArray("code page ")
-                + QByteArray::number(static_cast<int>(c.codePage)) + ": "
+            const QByteArray name = QByteArray("every script: ")
                 + QByteArray(c.utf8.data(), static_cast<qsizetype>(c.utf8.size()));
             QTest::newRow(name.constData())
                 << QString::fromStdU16String(std::u16string(c.utf16))

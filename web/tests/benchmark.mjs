@@ -25,10 +25,9 @@ const median = (values) => {
 };
 const kib = (bytes) => `${(bytes / 1024).toFixed(1)} KiB`;
 
-// The double-byte code-page tables are fetched only when a question needs one, so they are counted
-// apart from the first load.
-// What the page fetches only when it needs it: a double-byte table, or a language's words.
-const onDemand = /^(cp\d+\.bin|words-[\w-]+\.json)$/;
+// What the page fetches only when it needs it, counted apart from the first load: the Han
+// readings, or a language's words.
+const onDemand = /^(han-readings\.bin|words-[\w-]+\.json)$/;
 const sizes = (name) => {
   const data = readFileSync(path.join(pageDirectory, name));
   return {

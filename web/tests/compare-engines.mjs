@@ -35,9 +35,10 @@ function randomGenerator(state) {
 const random = randomGenerator(seed);
 const below = (n) => Math.floor(random() * n);
 
-// Code units chosen to reach every branch of the code page and line-break rules.
+// Code units chosen to reach every branch of the romanization, the code page and the line-break
+// rules: letters of every script, Han and Hangul among them, fullwidth ASCII and their neighbours.
 function randomUnit() {
-  switch (below(8)) {
+  switch (below(12)) {
     case 0: return below(0x80);
     case 1: return [0x0d, 0x0a, 0x2028, 0x2029][below(4)];
     case 2: return 0x80 + below(0x80); // C1 controls and Latin-1
@@ -45,6 +46,10 @@ function randomUnit() {
     case 4: return 0x100 + below(0xd800 - 0x100);
     case 5: return 0xd800 + below(0x800); // surrogates, paired or not
     case 6: return 0xe000 + below(0x2000);
+    case 7: return [0x3400 + below(0x19c0), 0x4e00 + below(0x5200), 0xf900 + below(0x200), 0x3005][below(4)]; // Han
+    case 8: return [0xac00 + below(11172), 0x3131 + below(0x5e), 0xffa0 + below(0x40)][below(3)]; // Hangul
+    case 9: return 0xff00 + below(0x100); // fullwidth and half-width forms
+    case 10: return [0x370 + below(0x290), 0x590 + below(0x200), 0x900 + below(0x600), 0xe00 + below(0x100), 0x3040 + below(0xc0)][below(5)];
     default: return 0x20 + below(0x5f);
   }
 }
@@ -56,6 +61,12 @@ function randomText(length) {
     units[i] = randomUnit();
     if (units[i] >= 0xd800 && units[i] < 0xdc00 && i + 1 < length && random() < 0.5)
       units[++i] = 0xdc00 + below(0x400);
+    // Han beyond the Basic Multilingual Plane, U+20000 to U+323AF, most of it with a reading.
+    if (i + 1 < length && below(16) === 0) {
+      const c = 0x20000 + below(0x123b0) - 0x10000;
+      units[i] = 0xd800 + (c >> 10);
+      units[++i] = 0xdc00 + (c & 0x3ff);
+    }
   }
   return units;
 }
@@ -108,13 +119,14 @@ const wasmBytes = new Uint8Array(
 );
 const pageScript = /<script type="module"[^>]*>([^]*?)<\/script>/.exec(html)[1];
 const oracleModule = await import(pathToFileURL(path.resolve(pageDirectory, '..', 'web-parts', 'oracle.js')));
-const fetched = new Set();
+let fetched = 0;
+const readHanReadings = async () => new Uint8Array(await readFile(path.resolve(pageDirectory, 'han-readings.bin')));
 const oracle = await oracleModule.loadOracle({
   wasm: wasmBytes,
-  // The page fetches the double-byte tables beside it; here they are read from the same place.
-  async fetchCodePage(number) {
-    fetched.add(number);
-    return new Uint8Array(await readFile(path.resolve(pageDirectory, `cp${number}.bin`)));
+  // The page fetches the Han readings beside it; here they are read from the same place.
+  async fetchHanReadings() {
+    ++fetched;
+    return readHanReadings();
   },
 });
 
@@ -154,11 +166,11 @@ async function compare(name, batch) {
   console.log(`${name}: ${questions.length} answers identical`);
 }
 
-test('the engine tests\' examples, every code page among them', async () => {
+test('the engine tests\' examples, in every script', async () => {
   const batch = execFileSync(nativeAnswers, ['--examples']);
   assert.ok(batch.length > 0);
   await compare('examples', batch);
-  assert.deepEqual([...fetched].sort(), [932, 936, 949, 950], 'each double-byte table was fetched');
+  assert.equal(fetched, 1, 'the Han readings were fetched, once');
 });
 
 test('10,000 random byte questions, reference off and on', async () => {
@@ -212,7 +224,7 @@ test('answers in every language as ostrevan-consult --language does', async () =
     const tag = /^words-([\w-]+)\.json$/.exec(file)[1];
     const speaker = await oracleModule.loadOracle({
       wasm: wasmBytes,
-      fetchCodePage: async (number) => new Uint8Array(await readFile(path.resolve(pageDirectory, `cp${number}.bin`))),
+      fetchHanReadings: readHanReadings,
     });
     assert.ok(speaker.useWords(JSON.parse(readFileSync(path.join(pageDirectory, file), 'utf8'))), file);
     for (const question of questions) {

@@ -1,8 +1,8 @@
 // The page in the system's headless Chromium, served from 127.0.0.1 by web/serve.mjs: answers as
 // ostrevan-consult gives them, the buttons' enabling, Erase and its undo, the keyboard, the layout
 // at the smallest designed size and a large one, touch screens against a mouse, every language at
-// 320 pixels, the accessible names, offline use after the first load and the double-byte tables
-// kept ahead for it, the Content-Security-Policy, and that no request leaves this machine. Requests
+// 320 pixels, the accessible names, offline use after the first load and the Han readings kept
+// ahead for it, the Content-Security-Policy, and that no request leaves this machine. Requests
 // for anywhere else are sent to a proxy of the test's own that counts them and answers none.
 //
 //   node --test page.test.mjs     with OSTREVAN_PAGE, OSTREVAN_CONSULT and OSTREVAN_SCREENSHOTS set
@@ -129,7 +129,7 @@ function consultAnswer(text, reference) {
   return output.replace(/\n$/, '');
 }
 
-// A consultation may wait for a code-page table; the answer has come once the welcome is gone.
+// A consultation may wait for the Han readings; the answer has come once the welcome is gone.
 function answerArrives() {
   return page.waitForFunction((welcome) => document.getElementById('answer').value !== welcome, {}, Welcome);
 }
@@ -159,12 +159,16 @@ test('answers typed questions exactly as ostrevan-consult does', async () => {
     'a\u00a0non-breaking space',
     '\u0141\u00f3d\u017a is outside Windows-1252',
     'stuck \u{1F642}',
-    // Each of these waits for its double-byte table the first time.
+    // Every script counts by its romanized letters; the Han ones wait for the Han readings the
+    // first time, the last of them beyond the Basic Multilingual Plane.
     '\u041c\u043e\u0439 \u0433\u0435\u0440\u043e\u0439',
+    '\u0628\u0637\u0644\u064a \u0644\u0627 \u064a\u0631\u064a\u062f',
+    '\ub098\uc758 \uc774\uc57c\uae30',
+    '\uff30\uff23\u304c\u58ca\u308c\u305f\uff01',
     '\u6211\u7684\u6545\u4e8b\u66f8',
     '\u6211\u7684\u6545\u4e8b',
     '\u79c1\u306e\u7269\u8a9e',
-    '\ub098\uc758 \uc774\uc57c\uae30',
+    '\u{20000}\u{20BB7}\u91ce\u5bb6',
   ];
   for (const text of questions) {
     for (const reference of [false, true]) {
@@ -736,7 +740,8 @@ test('opened from disk, answers, and says what it cannot do unless served, and h
     assert.ok(notice.height > 40, `the notice is ${notice.height}px high`);
 
     // Each row: a question, and what the page shows for it opened as a file, in the answer's place
-    // and to screen readers. The Japanese question needs a table, which the page cannot fetch.
+    // and to screen readers. The Japanese question needs the Han readings, which the page cannot
+    // fetch.
     const rows = [
       { question: 'My villain is boring', answer: consultAnswer('My villain is boring', false) },
       { question: '\u79c1\u306e\u7269\u8a9e', answer: pageWords.en.tableFile },
@@ -865,7 +870,7 @@ test('keeps nothing of the question', async () => {
   assert.equal(stored.local + stored.session, 0);
   assert.equal(stored.cookies, '');
   const files = ['/', '/index.html', '/manifest.webmanifest', '/ostrevan.svg', '/ostrevan-192.png', '/ostrevan-512.png',
-    '/cp932.bin', '/cp936.bin', '/cp949.bin', '/cp950.bin'];
+    '/han-readings.bin'];
   const ownFile = (file) => files.includes(file) || /^\/words-[\w-]+\.json$/.test(file);
   assert.deepEqual(stored.cached.filter((file) => !ownFile(file)), [], 'the cache holds only the page\'s files');
 });
@@ -1247,20 +1252,22 @@ async function keptOnceHeld(tab, scope, names) {
 }
 
 // Each row: the browser's languages and the address's language, if any; whether the page then has
-// the service worker keep the four double-byte tables; and so whether a Korean question asked with
-// the server stopped, never asked before, gets its answer or the notice in the answer's place.
+// the service worker keep the Han readings; and so whether a Chinese question asked with the server
+// stopped, never asked before, gets its answer or the notice in the answer's place.
 const KeepRows = [
-  { name: 'browser languages English and Korean', languages: 'en-US,ko', keeps: true },
+  { name: 'browser languages English and Japanese', languages: 'en-US,ja', keeps: true },
+  { name: 'browser languages English and Korean', languages: 'en-US,ko', keeps: false },
   { name: 'browser languages English alone', languages: 'en-US', keeps: false },
   { name: 'English, with ?lang=zh-TW', languages: 'en-US', lang: 'zh-TW', keeps: true },
 ];
 
-test('keeps the double-byte tables where a writer is likely to need them, and says so offline where it has not', async (t) => {
-  const korean = '\ub098\uc758 \uc545\ub2f9\uc740 \uc65c \uc9c0\ub8e8\ud560\uae4c?';
-  const tables = ['cp932.bin', 'cp936.bin', 'cp949.bin', 'cp950.bin'];
+test('keeps the Han readings where a writer is likely to need them, and says so offline where it has not', async (t) => {
+  const chinese = '\u6211\u7684\u53cd\u6d3e\u4e3a\u4ec0\u4e48\u8fd9\u4e48\u65e0\u804a\uff1f';
+  const tables = ['han-readings.bin'];
   for (const row of KeepRows) {
     await t.test(row.name, async () => {
-      // A server and a browser context of the row's own, so that no cache holds a table at first.
+      // A server and a browser context of the row's own, so that no cache holds the readings at
+      // first.
       const own = await servePage(pageDirectory);
       const context = await browser.createBrowserContext();
       try {
@@ -1278,12 +1285,12 @@ test('keeps the double-byte tables where a writer is likely to need them, and sa
         const tag = await tab.evaluate(() => document.documentElement.lang);
         const awaited = [...(row.keeps ? tables : []), ...(tag === 'en' ? [] : [`words-${tag}.json`])];
         const kept = await keptOnceHeld(tab, own.url, awaited);
-        assert.deepEqual(kept.filter((name) => name.endsWith('.bin')), row.keeps ? tables : [], 'the tables kept');
+        assert.deepEqual(kept.filter((name) => name.endsWith('.bin')), row.keeps ? tables : [], 'the readings kept');
         await stopServer(own);
         await visit();
         const welcome = await tab.$eval('#answer', (field) => field.value);
         await tab.click('#question');
-        await tab.keyboard.type(korean);
+        await tab.keyboard.type(chinese);
         await tab.click('#consult');
         await tab.waitForFunction((before) => document.getElementById('answer').value !== before, {}, welcome);
         const shown = await tab.evaluate(() => ({
@@ -1291,8 +1298,8 @@ test('keeps the double-byte tables where a writer is likely to need them, and sa
           answer: document.getElementById('answer').value,
           announced: document.getElementById('announcer').textContent,
         }));
-        const answer = row.keeps ? consultAnswerIn(tag, korean, false) : pageWords[tag].tableOffline;
-        assert.deepEqual(shown, { question: korean, answer, announced: answer });
+        const answer = row.keeps ? consultAnswerIn(tag, chinese, false) : pageWords[tag].tableOffline;
+        assert.deepEqual(shown, { question: chinese, answer, announced: answer });
       } finally {
         await context.close();
         own.child.kill();
@@ -1307,9 +1314,9 @@ test('answers offline after the first load, with the server stopped', async () =
     await navigator.serviceWorker.ready;
     while (!navigator.serviceWorker.controller) await new Promise((resolve) => setTimeout(resolve, 50));
   });
-  // A Korean question once online, so that its table is kept.
-  const korean = '\uc5b4\ub514\ub85c \uac14\uc744\uae4c?';
-  await typeQuestion(korean);
+  // A Chinese question once online, so that the Han readings are kept.
+  const chinese = '\u5979\u53bb\u54ea\u513f\u4e86\uff1f';
+  await typeQuestion(chinese);
   await page.click('#consult');
   await answerArrives();
   // And a page in Japanese once online, so that its words are kept.
@@ -1332,10 +1339,10 @@ test('answers offline after the first load, with the server stopped', async () =
   await page.click('#consult');
   assert.equal((await state()).answer, consultAnswer('Where did the network go?', false));
   await reset();
-  await typeQuestion(korean);
+  await typeQuestion(chinese);
   await page.click('#consult');
   await answerArrives();
-  assert.equal((await state()).answer, consultAnswer(korean, false), 'the kept table answers offline');
+  assert.equal((await state()).answer, consultAnswer(chinese, false), 'the kept readings answer offline');
 });
 
 // A consultation in a tab of its own: the question put in as typed, the check box set, Consult
@@ -1358,21 +1365,21 @@ async function visit(tab, address) {
   await tab.waitForSelector('html[data-ready="true"]');
 }
 
-test('one visit is enough: with the server stopped, the page answers in its language and with the tables its questions used', async () => {
+test('one visit is enough: with the server stopped, the page answers in its language and with the Han readings its questions used', async () => {
   const own = await serveFolder(pageDirectory);
   const context = await browser.createBrowserContext();
-  const korean = '\ub098\uc758 \uc545\ub2f9\uc740 \uc65c \uc9c0\ub8e8\ud560\uae4c?';
+  const chinese = '\u6211\u7684\u53cd\u6d3e\u4e3a\u4ec0\u4e48\u8fd9\u4e48\u65e0\u804a\uff1f';
   try {
     const tab = await context.newPage();
     await tab.setViewport({ width: 390, height: 844, isMobile: true, hasTouch: true });
     await visit(tab, `${own.url}?lang=ar`);
-    const questions = [['Hello world', false], [korean, false], ['Hello world', true]];
+    const questions = [['Hello world', false], [chinese, false], ['Hello world', true]];
     for (const [text, reference] of questions)
       assert.equal(await ask(tab, text, reference), consultAnswerIn('ar', text, reference), `online: ${text}`);
-    // An Arabic page in a browser set to English does not keep the tables ahead: the Korean table
-    // is kept because the question used it.
+    // An Arabic page in a browser set to English does not keep the Han readings ahead: they are
+    // kept because the question used them.
     assert.equal(await tab.$eval('html', (html) => html.dataset.keepsTables), 'false');
-    assert.deepEqual(await keptOnceHeld(tab, own.url, ['words-ar.json', 'cp949.bin']), ['cp949.bin', 'words-ar.json']);
+    assert.deepEqual(await keptOnceHeld(tab, own.url, ['words-ar.json', 'han-readings.bin']), ['han-readings.bin', 'words-ar.json']);
     await own.stop();
     await tab.reload();
     await tab.waitForSelector('html[data-ready="true"]');

@@ -377,8 +377,9 @@ TEST_F(Window, AnswersTypedQuestionsAsTheEngineAndTheCommandDo)
     }
 }
 
-// Each script in the code page it calls for: the answer to the bytes Python's codecs give.
-TEST_F(Window, AnswersEveryScriptInItsOwnCodePage)
+// Every script as the rule writes it, typed into the window: the answer to the bytes ICU's
+// romanization and Python's codecs give.
+TEST_F(Window, AnswersEveryScriptAsTheRuleSays)
 {
     static const DeclarationTable table = FillDeclarationTable();
     for (const examples::TextCase& c : examples::TextCases) {
