@@ -18,7 +18,7 @@ std::string Hex(char32_t c)
     return text;
 }
 
-// English's keys are the description's, read by the same rule as every other language's.
+// English's keys are C, E and V, read by the same rule as every other language's.
 static_assert(EnglishKeys.Of(Command::Consult) == U'C');
 static_assert(EnglishKeys.Of(Command::Clear) == U'E');
 static_assert(EnglishKeys.Of(Command::Velmarch) == U'V');
